@@ -1,0 +1,115 @@
+// Nine-point Lagrange interpolation in the orbit table.
+#include "orbit/orbit_interpolation.hpp"
+
+#include <cmath>
+#include <cstddef>
+
+#include "records/run_end.hpp"
+
+namespace dovra {
+namespace {
+
+constexpr std::int32_t NODE_OUTSIDE_WINDOW_STOP = 88998;
+
+// The double nearest to 1/24; the common factor of the denominators, applied once at the end.
+constexpr double ONE_TWENTY_FOURTH = 0.041666666666666664;
+static_assert(ONE_TWENTY_FOURTH == 1.0 / 24.0);
+
+// The row-1 position of a satellite with data lies farther than this from the geocentre.
+constexpr double ABSENT_POSITION_SQUARED = 0.01;  // m^2
+
+// The node index `xi` falls on, or -1 when it lies between nodes. Stops for a node outside 0..8.
+std::int32_t node_at(double xi) {
+  std::int32_t n = round_to_nearest(xi);
+  if (std::fabs(xi - static_cast<double>(n)) > NODE_TOLERANCE) return -1;
+  if (n < 0 || n > ORBIT_WINDOW_SIZE - 1) stop_with_code(NODE_OUTSIDE_WINDOW_STOP);
+  return n;
+}
+
+// What one evaluation shares between the quantities of a window: the product P of the
+// differences and the nine divisors DEN[i] x (xi - i). Formed exactly as a single evaluation
+// forms them, so every quantity gets the same bits as lagrange_nine_point would give it.
+struct LagrangeTerms {
+  double product = 1.0;
+  double divisors[ORBIT_WINDOW_SIZE];
+
+  explicit LagrangeTerms(double xi) {
+    for (std::int32_t i = 0; i < ORBIT_WINDOW_SIZE; ++i) {
+      double d = xi - static_cast<double>(i);
+      product = product * d;
+      divisors[i] = LAGRANGE_DENOMINATORS[static_cast<std::size_t>(i)] * d;
+    }
+  }
+
+  double evaluate(const double* f) const {
+    double sum = 0.0;
+    for (std::int32_t i = 0; i < ORBIT_WINDOW_SIZE; ++i) sum = sum + f[i] / divisors[i];
+    return (sum * product) * ONE_TWENTY_FOURTH;
+  }
+};
+
+bool is_absent_cell(const OrbitTable& table, std::size_t cell) {
+  return table.x[cell] == 0.0 && table.y[cell] == 0.0 && table.z[cell] == 0.0 &&
+         table.clock[cell] == 0.0;
+}
+
+}  // namespace
+
+double lagrange_nine_point(double xi, const double* f) {
+  std::int32_t node = node_at(xi);
+  if (node >= 0) return f[node];
+  return LagrangeTerms(xi).evaluate(f);
+}
+
+bool interpolate_orbit(std::int32_t satellite, double t, const OrbitTable& table, double& x,
+                       double& y, double& z, double& clock) {
+  // Satellite numbers come from the observation file unchecked; one without a column has no data.
+  // A table with fewer rows than a window has never been loaded.
+  if (satellite < 1 || satellite > ORBIT_MAX_SATELLITES) return false;
+  if (table.epoch_count < ORBIT_WINDOW_SIZE) return false;
+
+  const std::size_t column =
+      static_cast<std::size_t>(satellite - 1) * static_cast<std::size_t>(table.epoch_count);
+  const double x1 = table.x[column];
+  const double y1 = table.y[column];
+  const double z1 = table.z[column];
+  if (x1 * x1 + y1 * y1 + z1 * z1 <= ABSENT_POSITION_SQUARED) return false;
+  if (t < table.first_time || t > table.last_time) return false;
+
+  std::int32_t k0 = round_to_nearest((t - table.first_time) / table.interval) - 3;
+  double t0 = 0.0;
+  if (k0 < 1) {
+    k0 = 1;
+    t0 = table.first_time;
+  } else if (k0 > table.last_window_row) {
+    k0 = table.last_window_row;
+    t0 = table.last_window_time;
+  } else {
+    t0 = table.first_time + static_cast<double>(k0 - 1) * table.interval;
+  }
+
+  const std::size_t window = column + static_cast<std::size_t>(k0 - 1);
+  // A row that no position line filled would put the satellite at the geocentre in the
+  // polynomial, thousands of kilometres off; the satellite is left out instead.
+  for (std::int32_t i = 0; i < ORBIT_WINDOW_SIZE; ++i) {
+    if (is_absent_cell(table, window + static_cast<std::size_t>(i))) return false;
+  }
+
+  const double xi = (t - t0) / table.interval;
+  if (std::int32_t node = node_at(xi); node >= 0) {
+    const std::size_t cell = window + static_cast<std::size_t>(node);
+    x = table.x[cell];
+    y = table.y[cell];
+    z = table.z[cell];
+    clock = table.clock[cell];
+    return true;
+  }
+  const LagrangeTerms terms(xi);
+  x = terms.evaluate(&table.x[window]);
+  y = terms.evaluate(&table.y[window]);
+  z = terms.evaluate(&table.z[window]);
+  clock = terms.evaluate(&table.clock[window]);
+  return true;
+}
+
+}  // namespace dovra

@@ -1,0 +1,306 @@
+// Reading fixed-column and free-form records by the program's reading rules.
+#include "records/record_reader.hpp"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace dovra {
+namespace {
+
+const ReadFailure INVALID_INTEGER{RecordErrorCode::INVALID_FIELD,
+                                  "invalid character in an integer field"};
+const ReadFailure INVALID_REAL{RecordErrorCode::INVALID_FIELD,
+                               "invalid character in a real field"};
+const ReadFailure INTEGER_RANGE{RecordErrorCode::VALUE_OUT_OF_RANGE,
+                                "integer value beyond the 32-bit range"};
+const ReadFailure REAL_RANGE{RecordErrorCode::VALUE_OUT_OF_RANGE,
+                             "real value beyond the range of a double"};
+const ReadFailure ZERO_REPEAT{RecordErrorCode::ZERO_REPEAT_COUNT, "repeat count of zero"};
+const ReadFailure INVALID_REPEAT{RecordErrorCode::INVALID_FIELD, "invalid repeat count"};
+
+constexpr std::int64_t EXPONENT_LIMIT = 1000000;  // exponents are clamped here before use
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads an integer written as an optional sign and digits; a text with no digits at all is 0.
+std::optional<ReadFailure> parse_integer(std::string_view text, std::int32_t& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    if (!is_digit(text[i])) return INVALID_INTEGER;
+    magnitude = magnitude * 10 + (text[i] - '0');
+    if (magnitude > std::int64_t{1} << 31) return INTEGER_RANGE;
+  }
+  std::int64_t signed_value = negative ? -magnitude : magnitude;
+  if (signed_value > std::numeric_limits<std::int32_t>::max()) return INTEGER_RANGE;
+  value = static_cast<std::int32_t>(signed_value);
+  return std::nullopt;
+}
+
+// Reads a real: optional sign, digits with at most one decimal point, optionally an exponent
+// (E, e, D or d with an optional sign, or a bare sign) and its digits. Without a decimal point
+// the last `implied_decimals` digits are the fraction. A text with no digits at all is 0.
+std::optional<ReadFailure> parse_real(std::string_view text, int implied_decimals, double& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::size_t mantissa_begin = i;
+  int digit_count = 0;
+  int fraction_digits = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (is_digit(c)) {
+      ++digit_count;
+      if (point) ++fraction_digits;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  std::size_t mantissa_end = i;
+  std::int64_t exponent = 0;
+  if (i < text.size()) {
+    char c = text[i];
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') ++i;
+    else if (c != '+' && c != '-') return INVALID_REAL;
+    bool exponent_negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponent_negative = text[i++] == '-';
+    if (i == text.size()) return INVALID_REAL;
+    for (; i < text.size(); ++i) {
+      if (!is_digit(text[i])) return INVALID_REAL;
+      if (exponent < EXPONENT_LIMIT) exponent = exponent * 10 + (text[i] - '0');
+    }
+    if (exponent_negative) exponent = -exponent;
+  }
+  if (digit_count == 0) {
+    if (mantissa_end != text.size()) return INVALID_REAL;  // an exponent without a mantissa
+    value = negative ? -0.0 : 0.0;
+    return std::nullopt;
+  }
+  exponent -= point ? fraction_digits : implied_decimals;
+
+  // Canonical form for the correctly rounded conversion: [-]digits e exponent.
+  char small[128];
+  std::string large;
+  char* out = small;
+  std::size_t needed = static_cast<std::size_t>(digit_count) + 16;
+  if (needed > sizeof(small)) {
+    large.resize(needed);
+    out = large.data();
+  }
+  char* p = out;
+  if (negative) *p++ = '-';
+  int leading_zeros = 0;
+  bool significant = false;
+  for (std::size_t k = mantissa_begin; k < mantissa_end; ++k) {
+    char c = text[k];
+    if (c == '.') continue;
+    if (!significant && c == '0') {
+      ++leading_zeros;
+      continue;
+    }
+    significant = true;
+    *p++ = c;
+  }
+  if (!significant) {  // all digits zero
+    value = negative ? -0.0 : 0.0;
+    return std::nullopt;
+  }
+  *p++ = 'e';
+  p = std::to_chars(p, out + needed, exponent).ptr;
+  double converted = 0.0;
+  auto [end, error] = std::from_chars(out, p, converted);
+  if (error == std::errc::result_out_of_range) {
+    // Too small for a double rounds to zero; too large is an error.
+    std::int64_t magnitude_power = (digit_count - leading_zeros) + exponent;
+    if (magnitude_power > 0) return REAL_RANGE;
+    converted = negative ? -0.0 : 0.0;
+  } else if (error != std::errc() || end != p) {
+    return INVALID_REAL;
+  }
+  value = converted;
+  return std::nullopt;
+}
+
+// Assigns the text of one value to `target`.
+std::optional<ReadFailure> assign(std::string_view text, int implied_decimals,
+                                  const ReadTarget& target) {
+  if (auto* integer = std::get_if<std::int32_t*>(&target)) return parse_integer(text, **integer);
+  if (auto* real = std::get_if<double*>(&target)) return parse_real(text, implied_decimals, **real);
+  return INVALID_REAL;  // the program reads no free-form text
+}
+
+void put_text(std::string_view field, std::span<char> target) {
+  // A field wider than its target gives its rightmost characters; a narrower one is padded.
+  if (field.size() >= target.size()) {
+    field.remove_prefix(field.size() - target.size());
+    std::copy(field.begin(), field.end(), target.begin());
+  } else {
+    std::copy(field.begin(), field.end(), target.begin());
+    std::fill(target.begin() + static_cast<std::ptrdiff_t>(field.size()), target.end(), ' ');
+  }
+}
+
+[[noreturn]] void fail(const InputFile& file, const ReadFailure& failure) {
+  fatal_record_error(FileOperation::READ, file.name(), failure.code, failure.reason);
+}
+
+[[noreturn]] void end_of_file(const InputFile& file) {
+  fatal_record_error(FileOperation::READ, file.name(), RecordErrorCode::END_OF_FILE,
+                     "end of file");
+}
+
+bool is_free_separator(char c) {
+  return c == ' ' || c == '\t' || c == ',' || c == '/' || c == '\r';
+}
+
+}  // namespace
+
+std::optional<ReadFailure> decode_fixed_fields(std::string_view record, const RecordLayout& layout,
+                                               std::span<const ReadTarget> targets) {
+  std::size_t column = 0;
+  std::size_t next = 0;
+  char compact[128];
+  for (const FieldSpec& field : layout.fields) {
+    for (int r = 0; r < field.repeat; ++r) {
+      std::size_t width = static_cast<std::size_t>(field.width);
+      std::size_t available = record.size() - std::min(column, record.size());
+      switch (field.kind) {
+        case FieldKind::SKIP:
+        case FieldKind::LITERAL:
+          column += std::min(width, available);
+          break;
+        case FieldKind::TEXT: {
+          std::string_view taken = record.substr(column, std::min(width, available));
+          std::string text(taken);
+          text.resize(width, ' ');
+          put_text(text, std::get<std::span<char>>(targets[next++]));
+          column += taken.size();
+          break;
+        }
+        case FieldKind::INTEGER:
+        case FieldKind::REAL: {
+          // Blanks and tabs inside the field are ignored; a comma or carriage return ends it.
+          std::string long_field;
+          std::size_t length = 0;
+          std::size_t taken = 0;
+          bool ended = false;
+          while (taken < width && taken < available) {
+            char c = record[column + taken++];
+            if (c == ',' || c == '\r') {
+              ended = true;
+              break;
+            }
+            if (c == ' ' || c == '\t') continue;
+            if (length < sizeof(compact)) {
+              compact[length] = c;
+            } else {
+              if (long_field.empty()) long_field.assign(compact, length);
+              long_field += c;
+            }
+            ++length;
+          }
+          (void)ended;
+          column += taken;
+          std::string_view text = long_field.empty() ? std::string_view(compact, length)
+                                                     : std::string_view(long_field);
+          if (auto failure = assign(text, field.decimals, targets[next++])) return failure;
+          break;
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+bool read_fixed_record(InputFile& file, const RecordLayout& layout,
+                       std::initializer_list<ReadTarget> targets, bool end_allowed) {
+  std::string_view record;
+  if (!file.next_record(record)) {
+    if (end_allowed) return false;
+    end_of_file(file);
+  }
+  if (auto failure = decode_fixed_fields(record, layout, targets)) fail(file, *failure);
+  return true;
+}
+
+void decode_fixed_record(std::string_view record, const RecordLayout& layout,
+                         std::initializer_list<ReadTarget> targets, const InputFile& file) {
+  if (auto failure = decode_fixed_fields(record, layout, targets)) fail(file, *failure);
+}
+
+bool read_free_values(InputFile& file, std::initializer_list<ReadTarget> targets,
+                      bool end_allowed) {
+  const std::size_t count = targets.size();
+  const ReadTarget* target = targets.begin();
+  std::size_t next = 0;
+  // True when the last value ended at blanks or a record end: a comma that follows belongs to
+  // that separator. False at the start and after a comma: a comma then makes a null value.
+  bool separator_open = false;
+  std::string_view record;
+  std::size_t position = 0;
+  bool have_record = false;
+  while (next < count) {
+    if (!have_record || position >= record.size()) {
+      if (!file.next_record(record)) {
+        if (end_allowed) return false;
+        end_of_file(file);
+      }
+      have_record = true;
+      position = 0;
+      continue;
+    }
+    char c = record[position];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++position;
+      continue;
+    }
+    if (c == ',') {
+      ++position;
+      if (separator_open) {
+        separator_open = false;
+      } else {
+        ++next;  // a null value: the target keeps its value
+      }
+      continue;
+    }
+    if (c == '/') return true;  // the targets not yet filled keep their values
+
+    std::size_t start = position;
+    while (position < record.size() && !is_free_separator(record[position])) ++position;
+    std::string_view token = record.substr(start, position - start);
+
+    std::size_t repeat = 1;
+    std::string_view value = token;
+    if (std::size_t star = token.find('*'); star != std::string_view::npos) {
+      std::string_view digits = token.substr(0, star);
+      std::int32_t r = 0;
+      if (digits.empty() || digits[0] == '+' || digits[0] == '-' || parse_integer(digits, r)) {
+        fail(file, INVALID_REPEAT);
+      }
+      if (r == 0) fail(file, ZERO_REPEAT);
+      repeat = static_cast<std::size_t>(r);
+      value = token.substr(star + 1);
+    }
+    for (std::size_t k = 0; k < repeat && next < count; ++k, ++next) {
+      if (value.empty()) continue;  // r* stands for r null values
+      if (auto failure = assign(value, 0, target[next])) fail(file, *failure);
+    }
+
+    if (position < record.size() && record[position] == ',') {
+      ++position;
+      separator_open = false;
+    } else {
+      separator_open = true;
+    }
+  }
+  return true;
+}
+
+}  // namespace dovra

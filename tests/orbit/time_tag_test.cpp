@@ -1,0 +1,89 @@
+// Tests of the calendar rule, the reference MJD and TimeTags.
+#include "orbit/time_tag.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dovra {
+namespace {
+
+struct CalendarCase {
+  std::string name;
+  std::int32_t year, month, day;
+  std::int32_t mjd;
+};
+
+TEST(ReferenceMjd, FollowsTheCalendarRule) {
+  const std::vector<CalendarCase> cases = {
+      {"March date", 2002, 3, 10, 52343},
+      {"January counts as month 13 of the year before", 2002, 1, 15, 52289},
+      {"last day of February", 2002, 2, 28, 52333},
+      {"first day of March", 2002, 3, 1, 52334},
+      {"leap day", 2004, 2, 29, 53064},
+      {"after a leap day", 2004, 3, 1, 53065},
+      {"earliest year accepted", 1900, 1, 1, 15019},
+      {"first Gregorian agreement", 1900, 3, 1, 15079},
+      {"last Gregorian agreement", 2100, 2, 28, 88127},
+      {"no century correction in 2100", 2100, 2, 29, 88128},
+      {"one day ahead of Gregorian", 2100, 3, 1, 88129},
+      {"day overflow is linear", 2002, 3, 32, 52365},
+      {"first of April", 2002, 4, 1, 52365},
+  };
+  for (const CalendarCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_reference_mjd(c.year, c.month, c.day);
+    EXPECT_EQ(reference_mjd.mjd, c.mjd);
+  }
+}
+
+struct TimeTagCase {
+  std::string name;
+  std::int32_t year, month, day, hour, minute;
+  double seconds;
+  double time_tag;
+};
+
+TEST(TimeTagFromCalendar, CountsSecondsFromTheReferenceDate) {
+  set_reference_mjd(2002, 3, 10);
+  const std::vector<TimeTagCase> cases = {
+      {"next day", 2002, 3, 11, 1, 30, 15.5, 91815.5},
+      {"day before", 2002, 3, 9, 23, 45, 0.0, -900.0},
+      {"start of the reference date", 2002, 3, 10, 0, 0, 0.0, 0.0},
+      {"last second of the reference date", 2002, 3, 10, 23, 59, 59.0, 86399.0},
+      {"start of the next day", 2002, 3, 11, 0, 0, 0.0, 86400.0},
+      {"fraction of a second", 2002, 3, 10, 0, 0, 0.5, 0.5},
+      {"hours beyond a day pass through", 2002, 3, 10, 25, 0, 0.0, 90000.0},
+      {"across a year end", 2003, 1, 1, 0, 0, 0.0, 297.0 * 86400.0},
+  };
+  for (const TimeTagCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(time_tag_from_calendar(c.year, c.month, c.day, c.hour, c.minute, c.seconds),
+              c.time_tag);
+  }
+}
+
+TEST(TimeTagFromCalendar, AddsTheSecondsLast) {
+  // A fraction that the whole seconds would round away if added first: 1e-9 s on a day count.
+  set_reference_mjd(2002, 3, 10);
+  double expected = 86400.0 + 60.0 + 3600.0;
+  expected = expected + 1e-9;
+  EXPECT_EQ(time_tag_from_calendar(2002, 3, 11, 1, 1, 1e-9), expected);
+}
+
+TEST(ReferenceMjdDeathTest, YearBefore1900Stops) {
+  EXPECT_EXIT(set_reference_mjd(1899, 12, 31), ::testing::ExitedWithCode(34587 % 256), "");
+  EXPECT_EXIT(set_reference_mjd(2, 3, 10), ::testing::ExitedWithCode(34587 % 256), "");
+}
+
+TEST(TimeTagFromCalendarDeathTest, YearBefore1900Stops) {
+  set_reference_mjd(2002, 3, 10);
+  EXPECT_EXIT(time_tag_from_calendar(1899, 12, 31, 0, 0, 0.0),
+              ::testing::ExitedWithCode(34589 % 256), "");
+  EXPECT_EXIT(time_tag_from_calendar(99, 3, 10, 0, 0, 0.0),
+              ::testing::ExitedWithCode(34589 % 256), "");
+}
+
+}  // namespace
+}  // namespace dovra
