@@ -1,0 +1,93 @@
+// The four endings of a run through the real exit path, with their texts and exit statuses.
+#include "records/run_end.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/scratch_dir.hpp"
+
+namespace dovra {
+namespace {
+
+using testing::read_file;
+using testing::run_program;
+using testing::ScratchDir;
+
+std::string records(int count) {
+  std::string bytes;
+  for (int k = 1; k <= count; ++k) {
+    std::string number = std::to_string(k);
+    bytes += " record" + std::string(11 - number.size(), ' ') + number + "\r\n";
+  }
+  return bytes;
+}
+
+TEST(RunEnd, EachEndingWritesItsTextsAndKeepsTheRecords) {
+  const std::string math = "\r\nrun-time error 1201: MATH\r\n- floating-point error: ";
+  const struct {
+    const char* ending;
+    int status;
+    const char* standard_output;
+    std::string standard_error;
+  } cases[] = {
+      {"normal", 0, "", ""},
+      {"stop", 84343 % 256, "Return code 84343\r\n", ""},
+      {"stop-after-console", 47395 % 256,
+       "ephem prn error, prn=          -1\r\nReturn code 47395\r\n", ""},
+      {"record-error", 1, "", "\r\nrun-time error 1102: READ(tarsel.out)\r\n- end of file\r\n"},
+      {"divide", 1, "", math + "divide by zero\r\n"},
+      {"zero-by-zero", 1, "", math + "invalid\r\n"},
+      {"overflow", 1, "", math + "overflow\r\n"},
+      {"square-root", 1, "", math + "invalid\r\n"},
+      {"conversion", 1, "", math + "invalid\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ending);
+    ScratchDir scratch;
+    auto run = run_program(DOVRA_RUN_END_PROBE, {c.ending, "3"});
+    EXPECT_EQ(run.exit_status, c.status);
+    EXPECT_EQ(run.standard_output, c.standard_output);
+    EXPECT_EQ(run.standard_error, c.standard_error);
+    EXPECT_EQ(read_file("probe.out"), records(3));
+  }
+}
+
+TEST(RunEnd, KeepsEveryRecordOfALongFileWhenATrapEndsTheRun) {
+  ScratchDir scratch;
+  auto run = run_program(DOVRA_RUN_END_PROBE, {"divide", "20000"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(read_file("probe.out"), records(20000));
+}
+
+TEST(RunEnd, AnExistingOutputKeepsItsContentsUntilTheFirstRecord) {
+  ScratchDir scratch;
+  testing::write_file("probe.out", "yesterday's results\r\n");
+  auto untouched = run_program(DOVRA_RUN_END_PROBE, {"normal", "0"});
+  EXPECT_EQ(untouched.exit_status, 0);
+  EXPECT_EQ(read_file("probe.out"), "yesterday's results\r\n");
+  auto written = run_program(DOVRA_RUN_END_PROBE, {"normal", "1"});
+  EXPECT_EQ(written.exit_status, 0);
+  EXPECT_EQ(read_file("probe.out"), records(1));
+}
+
+TEST(RealToInteger, TruncatesThroughSixtyFourBitsAndRoundsHalvesAway) {
+  const struct {
+    double value;
+    std::int32_t truncated;
+    std::int32_t rounded;
+  } cases[] = {
+      {2.5, 2, 3},         {-2.5, -2, -3},      {2.49, 2, 2},          {-0.5, 0, -1},
+      {0.0, 0, 0},         {-0.4, 0, 0},        {3599.999 / 30.0, 119, 120},
+      {4294967297.0, 1, 1},  // the low 32 bits of a 64-bit value
+      {2147483648.0, -2147483647 - 1, -2147483647 - 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(truncate_to_int32(c.value), c.truncated);
+    EXPECT_EQ(round_to_nearest(c.value), c.rounded);
+  }
+}
+
+}  // namespace
+}  // namespace dovra
