@@ -25,9 +25,11 @@ constexpr double HEIGHT_SWITCH_LATITUDE = 0.7854;  // rad
 // shifted into 0..2pi) and height above the ellipsoid along its normal (metres).
 //
 // Returns false when eleven updates of tan(latitude) still change it by more than
-// LATITUDE_TOLERANCE (relative); the three outputs are then 0.0. Near the Earth's surface the
-// iteration converges within a few updates, and the result agrees with the exact inverse of the
-// forward formula to about 1e-15 rad in latitude and a few nanometres in height.
+// LATITUDE_TOLERANCE (relative); the three outputs are then 0.0. That happens only deep inside
+// the Earth (within several hundred kilometres of its centre). Near the surface the iteration
+// converges within a few updates; converting a position computed from latitude, longitude and
+// height by the forward formula gives them back to within 4e-16 rad and 3e-9 m (1e-8 m at the
+// height of the GPS orbits).
 //
 // No stop codes. A point on the polar axis (x = y = 0) or in the equatorial plane (z = 0) is not
 // guarded: it divides by zero (or forms 0/0), which ends the run with a floating-point error.

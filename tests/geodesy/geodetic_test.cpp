@@ -55,8 +55,8 @@ TEST(CartesianToGeodetic, ConvertsReferencePointsWithoutFloatingPointExceptions)
     SCOPED_TRACE(c.name);
     double latitude = 1.0, longitude = 1.0, height = 1.0;
     std::feclearexcept(FE_ALL_EXCEPT);
-    ASSERT_TRUE(cartesian_to_geodetic(c.position.x, c.position.y, c.position.z, latitude,
-                                      longitude, height));
+    ASSERT_TRUE(cartesian_to_geodetic(c.position.x, c.position.y, c.position.z, latitude, longitude,
+                                      height));
     EXPECT_EQ(std::fetestexcept(TRAPPED_EXCEPTIONS), 0);
     EXPECT_NEAR(latitude / RADIANS_PER_DEGREE, c.latitude_degrees, 1e-7);
     EXPECT_NEAR(longitude / RADIANS_PER_DEGREE, c.longitude_degrees, 1e-7);
@@ -76,11 +76,11 @@ TEST(CartesianToGeodetic, KeepsLongitudesInMinusPiToPi) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Cartesian position = geodetic_to_cartesian(c.latitude_degrees * RADIANS_PER_DEGREE,
-                                                     c.longitude_degrees * RADIANS_PER_DEGREE, 50.0);
+    const Cartesian position = geodetic_to_cartesian(
+        c.latitude_degrees * RADIANS_PER_DEGREE, c.longitude_degrees * RADIANS_PER_DEGREE, 50.0);
     double latitude = 0.0, longitude = 0.0, height = 0.0;
-    ASSERT_TRUE(cartesian_to_geodetic(position.x, position.y, position.z, latitude, longitude,
-                                      height));
+    ASSERT_TRUE(
+        cartesian_to_geodetic(position.x, position.y, position.z, latitude, longitude, height));
     EXPECT_NEAR(longitude / RADIANS_PER_DEGREE, c.longitude_degrees, 1e-12);
   }
 }
@@ -106,8 +106,7 @@ TEST(CartesianToGeodetic, SwitchesHeightFormulaJustAbove45Degrees) {
     int distinguishing_heights = 0;
     for (double h : heights) {
       SCOPED_TRACE("height " + std::to_string(h));
-      const Cartesian q =
-          geodetic_to_cartesian(c.latitude_degrees * RADIANS_PER_DEGREE, 0.3, h);
+      const Cartesian q = geodetic_to_cartesian(c.latitude_degrees * RADIANS_PER_DEGREE, 0.3, h);
       double latitude = 0.0, longitude = 0.0, height = 0.0;
       ASSERT_TRUE(cartesian_to_geodetic(q.x, q.y, q.z, latitude, longitude, height));
       EXPECT_EQ(std::abs(latitude) > HEIGHT_SWITCH_LATITUDE, c.from_z);
@@ -131,8 +130,7 @@ TEST(CartesianToGeodetic, RoundTripsThroughForwardFormula) {
   // heights from below sea level to aircraft altitude.
   double worst_latitude = 0.0, worst_longitude = 0.0, worst_height = 0.0;
   for (double latitude_degrees = -89.99; latitude_degrees < 90.0; latitude_degrees += 0.731) {
-    for (double longitude_degrees = -179.9; longitude_degrees <= 180.0;
-         longitude_degrees += 7.3) {
+    for (double longitude_degrees = -179.9; longitude_degrees <= 180.0; longitude_degrees += 7.3) {
       for (double h : {-500.0, 0.0, 0.001, 250.0, 4000.0, 12000.0}) {
         const double latitude_in = latitude_degrees * RADIANS_PER_DEGREE;
         const double longitude_in = longitude_degrees * RADIANS_PER_DEGREE;
@@ -155,7 +153,8 @@ TEST(CartesianToGeodetic, RoundTripsThroughForwardFormula) {
 TEST(CartesianToGeodetic, FailsWithZeroOutputsWhenIterationDoesNotSettle) {
   // Deep inside the Earth (within a few hundred kilometres of its centre) the update keeps
   // overshooting and eleven updates do not settle it.
-  const std::vector<Cartesian> positions = {{10000.0, 0.0, 10000.0}, {70000.0, 70000.0, -99000.0}};
+  const std::vector<Cartesian> positions = {
+      {10000.0, 0.0, 10000.0}, {-20000.0, 40000.0, -50000.0}, {-250000.0, 100000.0, 300000.0}};
   for (const Cartesian& q : positions) {
     SCOPED_TRACE(std::to_string(q.x) + " " + std::to_string(q.y) + " " + std::to_string(q.z));
     double latitude = 1.0, longitude = 2.0, height = 3.0;
