@@ -1,8 +1,12 @@
 // The run sequence: constants, the four files in order, the header, the orbits, the epochs.
 #include "driver/run_sequence.hpp"
 
+#include "driver/baseline_solution.hpp"
 #include "driver/constants.hpp"
+#include "driver/epoch_preparation.hpp"
 #include "driver/station_setup.hpp"
+#include "geodesy/normal_equations.hpp"
+#include "orbit/orbit_table.hpp"
 #include "records/free_writer.hpp"
 #include "records/output_layouts.hpp"
 #include "records/record_files.hpp"
@@ -17,12 +21,26 @@ InputFile observations;    // unit 2
 InputFile orbits;          // unit 3
 OutputFile results;        // unit 4
 StationSetup station_setup;
+OrbitTable orbit_table;
+EpochData epoch_data;
+NormalEquations normal_equations = make_normal_equations(3);
 
 }  // namespace
 
 std::int64_t epoch_budget(double span_start, double span_end, double epoch_interval) {
   std::int32_t span_epochs = round_to_nearest((span_end - span_start) / epoch_interval);
   return std::int64_t{span_epochs} + 1;
+}
+
+void run_epochs(const OrbitTable& table) {
+  const double interval = station_setup.epoch_interval;
+  std::int64_t budget = epoch_budget(station_setup.span_start, station_setup.span_end, interval);
+  // The span only sizes the loop: epochs are taken in file order, whatever their times.
+  while (budget > 0) {
+    if (!prepare_epoch(observations, station_setup, table, interval, epoch_data)) break;
+    solve_epoch(epoch_data, station_setup, normal_equations, results);
+    budget = budget - 1;
+  }
 }
 
 void run_program() {
@@ -32,11 +50,11 @@ void run_program() {
   orbits.open(ORBIT_FILE);
   results.open(RESULT_FILE);
   read_station_setup(observations, listing, station_setup);
+  // The orbit epochs become TimeTags of the reference date, so the header comes first.
   orbits.rewind();
+  load_orbit_table(orbits, orbit_table);
   orbits.close();
-  std::int64_t budget =
-      epoch_budget(station_setup.span_start, station_setup.span_end, station_setup.epoch_interval);
-  (void)budget;
+  run_epochs(orbit_table);
   write_free_record(listing, {LISTING_CLOSING});
   end_run(0);
 }

@@ -1,0 +1,91 @@
+// The double-difference baseline solution of one epoch.
+#include "driver/baseline_solution.hpp"
+
+#include "driver/constants.hpp"
+#include "geodesy/geodetic.hpp"
+#include "records/fixed_writer.hpp"
+#include "records/output_layouts.hpp"
+#include "records/run_end.hpp"
+
+namespace dovra {
+namespace {
+
+constexpr int TOO_MANY_DOUBLE_DIFFERENCES_STOP = 39483;
+constexpr int A_PRIORI_CONVERSION_STOP = 90430;
+constexpr int CORRECTED_CONVERSION_STOP = 90431;
+constexpr std::array<std::int32_t, 3> PARAMETERS = {1, 2, 3};  // station 2's x, y, z
+
+// Absent is at or above the limit here as in the alignment and the file: a value of exactly
+// MISSING_VALUE_LIMIT is the file's marker for a missing observation, never a code range.
+bool is_absent(double code) { return code >= MISSING_VALUE_LIMIT; }
+bool is_usable(double range) { return range >= MIN_RANGE; }
+
+// Station 2's line of sight to the satellite of `slot` as a unit vector.
+Vec3 unit_line_of_sight(const StationEpoch& station_2, std::size_t slot) {
+  const SatelliteGeometry& geometry = station_2.geometry[slot];
+  return {geometry.line_of_sight.x / geometry.range, geometry.line_of_sight.y / geometry.range,
+          geometry.line_of_sight.z / geometry.range};
+}
+
+}  // namespace
+
+void solve_epoch(const EpochData& epoch, const StationSetup& setup, NormalEquations& equations,
+                 OutputFile& results) {
+  if (epoch.reference_slot == NO_REFERENCE) return;
+  const StationEpoch& station_1 = epoch.stations[0];
+  const StationEpoch& station_2 = epoch.stations[1];
+  auto usable_slot = [&](std::size_t k) {
+    return !is_absent(station_1.l1_code[k]) && !is_absent(station_2.l1_code[k]) &&
+           is_usable(station_1.geometry[k].range) && is_usable(station_2.geometry[k].range);
+  };
+  const std::size_t r = static_cast<std::size_t>(epoch.reference_slot - 1);
+  if (!usable_slot(r)) return;
+
+  const double observed_single = station_2.l1_code[r] - station_1.l1_code[r];
+  const double computed_single = station_2.geometry[r].range - station_1.geometry[r].range;
+  const Vec3 u_reference = unit_line_of_sight(station_2, r);
+
+  std::array<DoubleDifference, MAX_DOUBLE_DIFFERENCES> differences;
+  std::int32_t n = 0;
+  for (std::size_t j = 0; j < static_cast<std::size_t>(epoch.satellite_count); ++j) {
+    if (j == r || !usable_slot(j)) continue;
+    n = n + 1;
+    if (n > MAX_DOUBLE_DIFFERENCES) stop_with_code(TOO_MANY_DOUBLE_DIFFERENCES_STOP);
+    const double observed = (station_2.l1_code[j] - station_1.l1_code[j]) - observed_single;
+    const double computed =
+        (station_2.geometry[j].range - station_1.geometry[j].range) - computed_single;
+    const Vec3 u = unit_line_of_sight(station_2, j);
+    DoubleDifference& entry = differences[static_cast<std::size_t>(n - 1)];
+    entry.misclosure = computed - observed;
+    entry.design_row = {-(u.x - u_reference.x), -(u.y - u_reference.y), -(u.z - u_reference.z)};
+  }
+  if (n < MIN_DOUBLE_DIFFERENCES) return;
+
+  normal_equations_reset(equations);
+  for (std::int32_t i = 0; i < n; ++i) {
+    const DoubleDifference& entry = differences[static_cast<std::size_t>(i)];
+    normal_equations_add(equations, entry.design_row, entry.misclosure, 1.0, PARAMETERS);
+  }
+  normal_equations_symmetrize(equations);
+  invert_in_place(equations.normal_matrix, 3);
+  std::array<double, 3> correction{};
+  matrix_multiply(equations.normal_matrix, equations.right_hand_side, correction, 3, 3, 1);
+
+  const StationPosition& a_priori = geometry_point(setup.stations[1]);
+  double latitude = 0.0, longitude = 0.0, height = 0.0;
+  if (!cartesian_to_geodetic(a_priori.x, a_priori.y, a_priori.z, latitude, longitude, height)) {
+    stop_with_code(A_PRIORI_CONVERSION_STOP);
+  }
+  // The misclosures are computed minus observed, so the correction is the a-priori error.
+  const double x = a_priori.x - correction[0];
+  const double y = a_priori.y - correction[1];
+  const double z = a_priori.z - correction[2];
+  if (!cartesian_to_geodetic(x, y, z, latitude, longitude, height)) {
+    stop_with_code(CORRECTED_CONVERSION_STOP);
+  }
+  write_fixed_record(results, RESULT_LINE_LAYOUT,
+                     {station_1.epoch_time, latitude * DEGREES_PER_RADIAN,
+                      longitude * DEGREES_PER_RADIAN, height, n});
+}
+
+}  // namespace dovra

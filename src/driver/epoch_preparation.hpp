@@ -1,0 +1,46 @@
+// Preparation of one epoch: its records read, both stations' code ranges moved onto the epoch
+// grid, the geometry of every satellite from both stations, and the reference satellite.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "driver/station_setup.hpp"
+#include "geodesy/satellite_geometry.hpp"
+#include "orbit/orbit_table.hpp"
+#include "records/record_files.hpp"
+
+namespace dovra {
+
+constexpr std::int32_t MAX_SATELLITES = 32;     // satellite records of one epoch at most
+constexpr double REFERENCE_START = 99999999.999;  // m, start of the reference choice's minimum
+constexpr std::int32_t NO_REFERENCE = 0;          // reference_slot of an epoch without one
+
+// One station's part of an epoch.
+struct StationEpoch {
+  double epoch_time = 0.0;   // s, TimeTag; after preparation the grid time
+  double time_offset = 0.0;  // s, epoch time as read minus the grid time
+  std::array<double, MAX_SATELLITES> l1_code{};  // m, first-frequency code range per slot
+  // Range and line of sight per slot; a failed computation has range 0.0.
+  std::array<SatelliteGeometry, MAX_SATELLITES> geometry{};
+};
+
+// The epoch being processed. Slots count from 1 in the program's terms and are stored from
+// index 0; slots above satellite_count hold what an earlier epoch left and are never read.
+struct EpochData {
+  std::int32_t satellite_count = 0;
+  std::array<std::int32_t, MAX_SATELLITES> prn{};  // satellite number of each slot
+  std::int32_t reference_slot = NO_REFERENCE;       // 1..satellite_count, or NO_REFERENCE
+  std::array<StationEpoch, 2> stations{};
+};
+
+// Reads the next epoch block of `observations` into `epoch` and prepares it on the grid of
+// `epoch_interval` (s, anchored at TimeTag 0). Returns false when the file ends before the
+// epoch record's three values are complete. A code value at or above MISSING_VALUE_LIMIT is
+// absent and left as read. Stops the run with 84343 for a satellite count outside 1..32 (and
+// with 88998 from the interpolation); an unreadable record, or the end of the file inside the
+// block, is a fatal READ error. An interval of zero ends the run with a floating-point error.
+bool prepare_epoch(InputFile& observations, const StationSetup& setup, const OrbitTable& table,
+                   double epoch_interval, EpochData& epoch);
+
+}  // namespace dovra

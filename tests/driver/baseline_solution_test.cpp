@@ -1,0 +1,152 @@
+// The double-difference solution of prepared epochs: which satellites enter, when a line is
+// written, and what it holds.
+#include "driver/baseline_solution.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/fixtures.hpp"
+#include "support/scratch_dir.hpp"
+
+namespace dovra {
+namespace {
+
+using namespace dovra::testing;
+
+// A prepared epoch of the fixture geometry whose code ranges equal the geometric ranges, with
+// the first satellite (the highest) as reference.
+EpochData fixture_epoch(int satellite_count) {
+  EpochData epoch;
+  auto satellites = fixture_satellites();
+  epoch.satellite_count = satellite_count;
+  epoch.reference_slot = 1;
+  for (int s = 0; s < 2; ++s) {
+    StationEpoch& station = epoch.stations[static_cast<std::size_t>(s)];
+    station.epoch_time = 3600.0;
+    FixturePoint point = fixture_station(s + 1);
+    for (int k = 0; k < satellite_count; ++k) {
+      const FixtureSatellite& satellite = satellites[static_cast<std::size_t>(k)];
+      auto slot = static_cast<std::size_t>(k);
+      epoch.prn[slot] = satellite.prn;
+      station.l1_code[slot] = distance(satellite.position, point);
+      station.geometry[slot].range = station.l1_code[slot];
+      station.geometry[slot].line_of_sight = {satellite.position.x - point.x,
+                                              satellite.position.y - point.y,
+                                              satellite.position.z - point.z};
+    }
+  }
+  return epoch;
+}
+
+StationSetup fixture_setup() {
+  StationSetup setup;
+  for (int s = 0; s < 2; ++s) {
+    FixturePoint point = fixture_station(s + 1);
+    StationPosition& position = setup.stations[static_cast<std::size_t>(s)].positions[2];
+    position.x = point.x;
+    position.y = point.y;
+    position.z = point.z;
+  }
+  return setup;
+}
+
+std::string solve(const EpochData& epoch) {
+  ScratchDir scratch;
+  {
+    OutputFile results;
+    results.open("results.out");
+    NormalEquations equations = make_normal_equations(3);
+    solve_epoch(epoch, fixture_setup(), equations, results);
+    results.write_out();
+  }
+  return read_file("results.out");
+}
+
+TEST(BaselineSolution, ObservationsEqualToTheGeometryGiveTheAPrioriPosition) {
+  EXPECT_EQ(solve(fixture_epoch(6)),
+            "  3600.0   47.008000000    8.011000000  520.0000   5\r\n");
+}
+
+TEST(BaselineSolution, OnlyPresentCodesAndUsableRangesEnter) {
+  using Change = std::function<void(EpochData&)>;
+  auto code = [](EpochData& e, int station, int slot) -> double& {
+    return e.stations[static_cast<std::size_t>(station)].l1_code[static_cast<std::size_t>(slot)];
+  };
+  auto range = [](EpochData& e, int station, int slot) -> double& {
+    return e.stations[static_cast<std::size_t>(station)]
+        .geometry[static_cast<std::size_t>(slot)]
+        .range;
+  };
+  const struct {
+    const char* name;
+    Change change;
+    const char* count_field;  // nullptr: no line
+  } cases[] = {
+      {"all usable", [](EpochData&) {}, "   5"},
+      {"code 99999999 at station 2", [&](EpochData& e) { code(e, 1, 3) = 99999999.0; }, "   4"},
+      {"code 99999999 at station 1", [&](EpochData& e) { code(e, 0, 3) = 99999999.0; }, "   4"},
+      {"code just below the limit", [&](EpochData& e) { code(e, 1, 3) = 99999998.9; }, "   5"},
+      {"range of exactly 0.01 m", [&](EpochData& e) { range(e, 0, 2) = 0.01; }, "   5"},
+      {"range of 0.0099 m", [&](EpochData& e) { range(e, 0, 2) = 0.0099; }, "   4"},
+      {"failed station-2 geometry", [&](EpochData& e) { range(e, 1, 4) = 0.0; }, "   4"},
+      {"two double differences left",
+       [&](EpochData& e) {
+         range(e, 1, 3) = 0.0;
+         range(e, 1, 4) = 0.0;
+         range(e, 1, 5) = 0.0;
+       },
+       nullptr},
+      {"reference with failed station-2 geometry", [&](EpochData& e) { range(e, 1, 0) = 0.0; },
+       nullptr},
+      {"reference code absent", [&](EpochData& e) { code(e, 0, 0) = 123456789.0; }, nullptr},
+      {"no reference", [](EpochData& e) { e.reference_slot = NO_REFERENCE; }, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EpochData epoch = fixture_epoch(6);
+    c.change(epoch);
+    std::string line = solve(epoch);
+    if (c.count_field == nullptr) {
+      EXPECT_EQ(line, "");
+    } else {
+      ASSERT_EQ(line.size(), 54u);
+      EXPECT_EQ(line.substr(48, 4), c.count_field);
+    }
+  }
+}
+
+TEST(BaselineSolution, ThirteenUsableSatellitesBesidesTheReferenceStopTheRun) {
+  EXPECT_EQ(solve(fixture_epoch(13)).substr(48), "  12\r\n");
+  EXPECT_EXIT(solve(fixture_epoch(14)), ::testing::ExitedWithCode(39483 % 256), "");
+}
+
+TEST(BaselineSolution, TheCorrectionIsTheAPrioriError) {
+  // Observations of a station 2 that lies 3 m east-ish of its a-priori position: the solution
+  // moves the a-priori position onto it (to the linearisation error, well below a millimetre).
+  EpochData epoch = fixture_epoch(8);
+  FixturePoint truth = fixture_station(2);
+  truth.x += 2.0;
+  truth.y -= 1.5;
+  truth.z += 1.0;
+  auto satellites = fixture_satellites();
+  for (int k = 0; k < 8; ++k) {
+    epoch.stations[1].l1_code[static_cast<std::size_t>(k)] =
+        distance(satellites[static_cast<std::size_t>(k)].position, truth);
+  }
+  StationSetup setup = fixture_setup();
+  ScratchDir scratch;
+  OutputFile results;
+  results.open("results.out");
+  NormalEquations equations = make_normal_equations(3);
+  solve_epoch(epoch, setup, equations, results);
+  results.write_out();
+  std::array<double, 3> solution{};
+  matrix_multiply(equations.normal_matrix, equations.right_hand_side, solution, 3, 3, 1);
+  EXPECT_NEAR(setup.stations[1].positions[2].x - solution[0], truth.x, 1e-4);
+  EXPECT_NEAR(setup.stations[1].positions[2].y - solution[1], truth.y, 1e-4);
+  EXPECT_NEAR(setup.stations[1].positions[2].z - solution[2], truth.z, 1e-4);
+}
+
+}  // namespace
+}  // namespace dovra
