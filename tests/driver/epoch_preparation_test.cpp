@@ -1,0 +1,130 @@
+// Epoch preparation: grid alignment and clock term, absent values, the reference choice and
+// satellites the orbit table does not hold.
+#include "driver/epoch_preparation.hpp"
+
+#include <gtest/gtest.h>
+
+#include "driver/constants.hpp"
+#include "orbit/time_tag.hpp"
+#include "support/fixtures.hpp"
+#include "support/scratch_dir.hpp"
+
+namespace dovra {
+namespace {
+
+using namespace dovra::testing;
+
+class EpochPreparation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    set_reference_mjd(2002, 3, 10);
+    write_file("orbit.sp3", orbit_file(fixture_satellites(), 96, 96));
+    InputFile orbits;
+    orbits.open("orbit.sp3");
+    load_orbit_table(orbits, table_);
+    for (int s = 0; s < 2; ++s) {
+      FixturePoint point = fixture_station(s + 1);
+      StationPosition& position = setup_.stations[static_cast<std::size_t>(s)].positions[2];
+      position.x = point.x;
+      position.y = point.y;
+      position.z = point.z;
+    }
+  }
+
+  // Prepares the epoch block `block` with the given interval.
+  EpochData prepare(const std::string& block, double interval = 30.0) {
+    write_file("tarsel.out", block);
+    InputFile observations;
+    observations.open("tarsel.out");
+    EpochData epoch;
+    EXPECT_TRUE(prepare_epoch(observations, setup_, table_, interval, epoch));
+    return epoch;
+  }
+
+  ScratchDir scratch_;
+  OrbitTable table_;
+  StationSetup setup_;
+};
+
+TEST_F(EpochPreparation, AlignsBothStationsToTheGridWithTheClockTerm) {
+  EpochData epoch = prepare("3599.999 3600.0004 2\n" + satellite_record(1, 21000000.0, 21000100.0) +
+                            satellite_record(3, 99999999.0, 99999998.9));
+  const StationEpoch& s1 = epoch.stations[0];
+  const StationEpoch& s2 = epoch.stations[1];
+  EXPECT_EQ(s1.epoch_time, 3600.0);
+  EXPECT_EQ(s1.time_offset, 3599.999 - 3600.0);
+  EXPECT_EQ(s2.epoch_time, 3600.0);
+  EXPECT_EQ(s2.time_offset, 3600.0004 - 3600.0);
+  EXPECT_EQ(s1.l1_code[0], 21000000.0 - SPEED_OF_LIGHT * (3599.999 - 3600.0));
+  EXPECT_NEAR(s1.l1_code[0], 21000000.0 + 299792.458, 1e-3);
+  EXPECT_EQ(s2.l1_code[0], 21000100.0 - SPEED_OF_LIGHT * (3600.0004 - 3600.0));
+  // A value at or above the limit is absent and passes unchanged; just below it is aligned.
+  EXPECT_EQ(s1.l1_code[1], 99999999.0);
+  EXPECT_EQ(s2.l1_code[1], 99999998.9 - SPEED_OF_LIGHT * (3600.0004 - 3600.0));
+}
+
+TEST_F(EpochPreparation, RoundsHalvesOfTheIntervalAwayFromZero) {
+  const struct {
+    double time;
+    double grid;
+  } cases[] = {{3615.0, 3630.0}, {3614.9, 3600.0}, {-45.0, -60.0}, {-44.9, -30.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.time);
+    std::string record = std::to_string(c.time) + " 3600.0 1\n";
+    EpochData epoch = prepare(record + satellite_record(1, 21000000.0, 21000000.0));
+    EXPECT_EQ(epoch.stations[0].epoch_time, c.grid);
+  }
+}
+
+TEST_F(EpochPreparation, TakesTheSmallestStationOneCodeWithAGeometryAsReference) {
+  // Satellite 2 is not in the orbit table (the fixture satellites have odd numbers), nor are
+  // numbers outside 1..32: their geometry fails at both stations.
+  const struct {
+    const char* name;
+    std::string records;
+    int count;
+    std::int32_t reference;
+  } cases[] = {
+      {"smallest wins",
+       satellite_record(1, 22000000.0, 1.0) + satellite_record(3, 21000000.0, 9e7) +
+           satellite_record(5, 23000000.0, 2.0),
+       3, 2},
+      {"the earlier of equal values",
+       satellite_record(1, 21000000.0, 1.0) + satellite_record(3, 21000000.0, 1.0), 2, 1},
+      {"smallest without geometry",
+       satellite_record(1, 22000000.0, 1.0) + satellite_record(2, 20000000.0, 1.0) +
+           satellite_record(3, 21000000.0, 1.0),
+       3, 3},
+      {"absent codes never", satellite_record(1, 99999999.999, 1.0), 1, NO_REFERENCE},
+      {"no geometry at all",
+       satellite_record(2, 21000000.0, 1.0) + satellite_record(0, 21000000.0, 1.0) +
+           satellite_record(33, 21000000.0, 1.0) + satellite_record(-7, 21000000.0, 1.0),
+       4, NO_REFERENCE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EpochData epoch = prepare("3600.0 3600.0 " + std::to_string(c.count) + "\n" + c.records);
+    EXPECT_EQ(epoch.reference_slot, c.reference);
+  }
+  EpochData unknown = prepare("3600.0 3600.0 3\n" + satellite_record(33, 2e7, 2e7) +
+                              satellite_record(0, 2e7, 2e7) + satellite_record(1, 2e7, 2e7));
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(unknown.stations[0].geometry[k].range, 0.0);
+    EXPECT_EQ(unknown.stations[1].geometry[k].range, 0.0);
+  }
+  EXPECT_GT(unknown.stations[1].geometry[2].range, 1.9e7);
+}
+
+TEST_F(EpochPreparation, ReportsTheEndOfTheFileBeforeACompleteEpochRecord) {
+  for (const char* bytes : {"", "\n\n", "3600.0 3600.0\n"}) {
+    SCOPED_TRACE(bytes);
+    write_file("tarsel.out", bytes);
+    InputFile observations;
+    observations.open("tarsel.out");
+    EpochData epoch;
+    EXPECT_FALSE(prepare_epoch(observations, setup_, table_, 30.0, epoch));
+  }
+}
+
+}  // namespace
+}  // namespace dovra
