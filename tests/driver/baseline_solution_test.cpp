@@ -121,6 +121,37 @@ TEST(BaselineSolution, ThirteenUsableSatellitesBesidesTheReferenceStopTheRun) {
   EXPECT_EXIT(solve(fixture_epoch(14)), ::testing::ExitedWithCode(39483 % 256), "");
 }
 
+// Positions deep inside the Earth have no geodetic conversion: the latitude iteration does not
+// settle within its eleven updates.
+TEST(BaselineSolution, PositionsWithoutGeodeticConversionStopTheRun) {
+  StationSetup inside = fixture_setup();
+  inside.stations[1].positions[2] = {10000.0, 0.0, 10000.0, 0.0, 0.0, 0.0};
+  NormalEquations equations = make_normal_equations(3);
+  OutputFile results;
+  EXPECT_EXIT(solve_epoch(fixture_epoch(6), inside, equations, results),
+              ::testing::ExitedWithCode(90430 % 256), "");
+
+  // Observations that move the a-priori position of station 2 to that point: with four
+  // satellites the three double differences fix the correction exactly.
+  EpochData epoch = fixture_epoch(4);
+  FixturePoint a_priori = fixture_station(2);
+  const double correction[3] = {a_priori.x - 10000.0, a_priori.y, a_priori.z - 10000.0};
+  const StationEpoch& s2 = epoch.stations[1];
+  auto unit = [&](std::size_t k, int axis) {
+    const Vec3& los = s2.geometry[k].line_of_sight;
+    return (axis == 0 ? los.x : axis == 1 ? los.y : los.z) / s2.geometry[k].range;
+  };
+  for (std::size_t j = 1; j < 4; ++j) {
+    double misclosure = 0.0;
+    for (int axis = 0; axis < 3; ++axis) {
+      misclosure += -(unit(j, axis) - unit(0, axis)) * correction[axis];
+    }
+    epoch.stations[1].l1_code[j] -= misclosure;
+  }
+  EXPECT_EXIT(solve_epoch(epoch, fixture_setup(), equations, results),
+              ::testing::ExitedWithCode(90431 % 256), "");
+}
+
 TEST(BaselineSolution, TheCorrectionIsTheAPrioriError) {
   // Observations of a station 2 that lies 3 m east-ish of its a-priori position: the solution
   // moves the a-priori position onto it (to the linearisation error, well below a millimetre).
