@@ -16,7 +16,7 @@ constexpr int TRAVEL_TIME_PASSES = 2;
 
 bool satellite_geometry(std::int32_t satellite, const OrbitTable& table, double receive_time,
                         const Vec3& station, double pseudorange, SatelliteGeometry& out) {
-  double delta = 0.0;  // s, receiver clock offset implied by the pseudorange
+  double delta = 0.0;                // s, receiver clock offset implied by the pseudorange
   double tau = INITIAL_TRAVEL_TIME;  // s, signal travel time
   double xs = 0.0, ys = 0.0, zs = 0.0, dts = 0.0;
   for (int pass = 0; pass < TRAVEL_TIME_PASSES; ++pass) {

@@ -23,17 +23,16 @@ constexpr std::int32_t HEADER_LINES = 22;
 constexpr std::size_t BODY_LINE_LENGTH = 60;  // columns of a body line that are looked at
 
 // 3X, I4, 4I3, F12.8, I8, 7X, A14: date and time of the first epoch, N, a text.
-constexpr FieldSpec FIRST_HEADER_FIELDS[] = {skip_columns(3),     integer_field(4),
-                                             integer_field(3, 4), real_field(12, 8),
-                                             integer_field(8),    skip_columns(7),
-                                             text_field(14)};
+constexpr FieldSpec FIRST_HEADER_FIELDS[] = {
+    skip_columns(3),  integer_field(4), integer_field(3, 4), real_field(12, 8),
+    integer_field(8), skip_columns(7),  text_field(14)};
 // A60: a header line that is read and discarded.
 constexpr FieldSpec TEXT_LINE_FIELDS[] = {text_field(60)};
 // 4X, I2: the satellites per epoch.
 constexpr FieldSpec SATELLITE_COUNT_FIELDS[] = {skip_columns(4), integer_field(2)};
 // 3X, I4, 4I3, F12.8: an epoch line's date and time.
-constexpr FieldSpec EPOCH_LINE_FIELDS[] = {skip_columns(3), integer_field(4),
-                                           integer_field(3, 4), real_field(12, 8)};
+constexpr FieldSpec EPOCH_LINE_FIELDS[] = {skip_columns(3), integer_field(4), integer_field(3, 4),
+                                           real_field(12, 8)};
 // 1X, I3, 4F14.6: satellite number, x, y, z (km), clock (microseconds).
 constexpr FieldSpec POSITION_LINE_FIELDS[] = {skip_columns(1), integer_field(3),
                                               real_field(14, 6, 4)};
@@ -67,9 +66,9 @@ void read_header(InputFile& file, std::int32_t& epoch_count, std::int32_t& satel
   double seconds = 0.0;
   std::array<char, 14> first_text{};
   std::array<char, 60> discarded{};
-  read_fixed_record(file, FIRST_HEADER_LAYOUT,
-                    {&year, &month, &day, &hour, &minute, &seconds, &epoch_count,
-                     std::span<char>(first_text)});
+  read_fixed_record(
+      file, FIRST_HEADER_LAYOUT,
+      {&year, &month, &day, &hour, &minute, &seconds, &epoch_count, std::span<char>(first_text)});
   if (epoch_count < ORBIT_WINDOW_SIZE || epoch_count > ORBIT_MAX_EPOCHS) {
     write_free_record_to_console({"ephem nepoch error, nepoch= ", epoch_count});
     stop_with_code(EPOCH_COUNT_STOP);
@@ -98,8 +97,7 @@ void read_epoch_positions(InputFile& file, std::int32_t row, std::int32_t satell
     ++found;
     std::int32_t satellite = 0;
     double x = 0.0, y = 0.0, z = 0.0, clock = 0.0;
-    decode_fixed_record(line.view(), POSITION_LINE_LAYOUT, {&satellite, &x, &y, &z, &clock},
-                        file);
+    decode_fixed_record(line.view(), POSITION_LINE_LAYOUT, {&satellite, &x, &y, &z, &clock}, file);
     if (satellite < 1 || satellite > ORBIT_MAX_SATELLITES) {
       write_free_record_to_console({"ephem prn error, prn= ", satellite});
       stop_with_code(SATELLITE_NUMBER_STOP);
@@ -113,8 +111,8 @@ void read_epoch_positions(InputFile& file, std::int32_t row, std::int32_t satell
 
 // The row spacing and the last window from the `epochs_read` epoch lines (at least nine).
 void finish_table(std::int32_t epochs_read, OrbitTable& table) {
-  table.interval = static_cast<double>(round_to_nearest(
-      (table.last_time - table.first_time) / static_cast<double>(epochs_read - 1)));
+  table.interval = static_cast<double>(round_to_nearest((table.last_time - table.first_time) /
+                                                        static_cast<double>(epochs_read - 1)));
   table.last_window_row = epochs_read - (ORBIT_WINDOW_SIZE - 1);
   table.last_window_time =
       table.first_time + static_cast<double>(epochs_read - ORBIT_WINDOW_SIZE) * table.interval;

@@ -10,11 +10,11 @@
 
 namespace dovra {
 
-constexpr std::int32_t ORBIT_MAX_EPOCHS = 192;      // rows the table can hold
-constexpr std::int32_t ORBIT_MAX_SATELLITES = 32;   // columns: satellite numbers 1..32
-constexpr std::int32_t ORBIT_WINDOW_SIZE = 9;       // rows of one interpolation window
-constexpr std::int32_t ORBIT_WINDOW_OFFSET = 4;     // rows before the window's middle row
-constexpr double ABSENT_CLOCK_LIMIT = 999990.0;     // microseconds; a clock above it is absent
+constexpr std::int32_t ORBIT_MAX_EPOCHS = 192;     // rows the table can hold
+constexpr std::int32_t ORBIT_MAX_SATELLITES = 32;  // columns: satellite numbers 1..32
+constexpr std::int32_t ORBIT_WINDOW_SIZE = 9;      // rows of one interpolation window
+constexpr std::int32_t ORBIT_WINDOW_OFFSET = 4;    // rows before the window's middle row
+constexpr double ABSENT_CLOCK_LIMIT = 999990.0;    // microseconds; a clock above it is absent
 
 // Nine-point Lagrange denominators in node order 0..8: the product of (i - j) over the nodes
 // j != i, divided by 24 (the common factor 1/24 is applied once at the end of an evaluation).
@@ -26,12 +26,12 @@ constexpr std::array<double, ORBIT_WINDOW_SIZE> LAGRANGE_DENOMINATORS = {
 // is element (s - 1) x epoch_count + (k - 1), so a window's nine rows are nine adjacent values.
 // A cell that no position line with a present clock filled is zero in all four quantities.
 struct OrbitTable {
-  std::int32_t epoch_count = 0;  // N, the epochs the file's header announces (the row stride)
-  std::vector<double> x, y, z;   // m, epoch_count x ORBIT_MAX_SATELLITES each
-  std::vector<double> clock;     // s
-  double first_time = 1.0e38;    // TimeTag of the earliest epoch line read
-  double last_time = -1.0e38;    // TimeTag of the latest epoch line read
-  double interval = 0.0;         // s, row spacing, a whole number of seconds
+  std::int32_t epoch_count = 0;      // N, the epochs the file's header announces (the row stride)
+  std::vector<double> x, y, z;       // m, epoch_count x ORBIT_MAX_SATELLITES each
+  std::vector<double> clock;         // s
+  double first_time = 1.0e38;        // TimeTag of the earliest epoch line read
+  double last_time = -1.0e38;        // TimeTag of the latest epoch line read
+  double interval = 0.0;             // s, row spacing, a whole number of seconds
   std::int32_t last_window_row = 0;  // highest row at which a nine-row window may start
   double last_window_time = 0.0;     // TimeTag of that row
 };

@@ -64,12 +64,19 @@ TEST(TimeTagFromCalendar, CountsSecondsFromTheReferenceDate) {
   }
 }
 
-TEST(TimeTagFromCalendar, AddsTheSecondsLast) {
-  // A fraction that the whole seconds would round away if added first: 1e-9 s on a day count.
+TEST(TimeTagFromCalendar, SumsInTheWrittenOrder) {
+  // Instants whose TimeTag would differ in the last bit if the seconds were added earlier than
+  // last: (days x 86400 + minutes + hours) + seconds.
   set_reference_mjd(2002, 3, 10);
-  double expected = 86400.0 + 60.0 + 3600.0;
-  expected = expected + 1e-9;
-  EXPECT_EQ(time_tag_from_calendar(2002, 3, 11, 1, 1, 1e-9), expected);
+  const std::vector<TimeTagCase> cases = {
+      {"24 days later", 2002, 4, 3, 14, 53, 6.840990562307418, 2127186.8409905625},
+      {"11 days earlier", 2002, 2, 27, 11, 58, 19.657163140890603, -907300.342836859},
+  };
+  for (const TimeTagCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(time_tag_from_calendar(c.year, c.month, c.day, c.hour, c.minute, c.seconds),
+              c.time_tag);
+  }
 }
 
 TEST(ReferenceMjdDeathTest, YearBefore1900Stops) {
@@ -81,8 +88,8 @@ TEST(TimeTagFromCalendarDeathTest, YearBefore1900Stops) {
   set_reference_mjd(2002, 3, 10);
   EXPECT_EXIT(time_tag_from_calendar(1899, 12, 31, 0, 0, 0.0),
               ::testing::ExitedWithCode(34589 % 256), "");
-  EXPECT_EXIT(time_tag_from_calendar(99, 3, 10, 0, 0, 0.0),
-              ::testing::ExitedWithCode(34589 % 256), "");
+  EXPECT_EXIT(time_tag_from_calendar(99, 3, 10, 0, 0, 0.0), ::testing::ExitedWithCode(34589 % 256),
+              "");
 }
 
 }  // namespace
