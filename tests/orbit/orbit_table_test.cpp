@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -72,7 +73,10 @@ class OrbitLoading : public ::testing::Test {
     InputFile file;
     file.open("orbit.sp3");
     OrbitTable table;
+    // The program runs with floating-point traps: a normal load must raise none of them.
+    std::feclearexcept(FE_ALL_EXCEPT);
     load_orbit_table(file, table);
+    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID), 0);
     return table;
   }
 
