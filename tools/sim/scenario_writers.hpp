@@ -1,0 +1,40 @@
+// The three files of a scenario: the SP3 orbit file, the observation file and the truth file.
+#pragma once
+
+#include <cstdint>
+
+#include "scenario.hpp"
+#include "text_output.hpp"
+
+namespace dovra::sim {
+
+// Counts gathered while the observation file is written, reported in the truth file.
+struct ObservationSummary {
+  std::int64_t epochs_written = 0;
+  std::int64_t epochs_without_satellites = 0;  // no satellite above the mask: no block written
+  std::int64_t epochs_capped = 0;  // more satellites above the mask than --max-satellites
+  std::int64_t satellite_records = 0;
+  std::int64_t absent_values = 0;  // station-satellite observation sets written as absent
+  int fewest_satellites = 0;       // over the epochs written
+  int most_satellites = 0;
+};
+
+// The value written for an observation the receiver did not deliver; above the reader's
+// missing-value limit of 99999999.
+constexpr double ABSENT_VALUE = 99999999.999;
+
+// SP3-c: the 22 header lines, then per epoch an epoch line and one position line per satellite
+// (satellite number as a plain integer in columns 2-4, x, y, z in km and clock in microseconds
+// as 4F14.6), then "EOF". Positions are Earth-fixed at the epoch; clocks are the model clocks.
+void write_orbit_file(const Scenario& scenario, TextFile& file);
+
+// The observation file: date record, both stations' header records, span record, then one
+// block per epoch with at least one satellite above the mask at both stations.
+void write_observation_file(const Scenario& scenario, TextFile& file,
+                            ObservationSummary& summary);
+
+// truth.txt: "key = value" lines with station 2's true position and every parameter.
+void write_truth_file(const Scenario& scenario, const ObservationSummary& summary,
+                      TextFile& file);
+
+}  // namespace dovra::sim

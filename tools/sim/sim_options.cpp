@@ -1,0 +1,316 @@
+// Parsing of dovra-sim's command line.
+#include "sim_options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace dovra::sim {
+
+namespace {
+
+// A real number written in full, nothing after it; no infinities or NaNs.
+bool parse_real(std::string_view text, double& value) {
+  if (text.empty()) return false;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (*first == '+') ++first;
+  const auto [end, status] = std::from_chars(first, last, value);
+  return status == std::errc() && end == last && std::isfinite(value);
+}
+
+// A duration: a real number of seconds, or of minutes or hours with the suffix m or h (s is
+// accepted for seconds).
+bool parse_duration(std::string_view text, double& value) {
+  double unit = 1.0;
+  if (!text.empty()) {
+    switch (text.back()) {
+      case 's': text.remove_suffix(1); break;
+      case 'm': unit = 60.0; text.remove_suffix(1); break;
+      case 'h': unit = 3600.0; text.remove_suffix(1); break;
+      default: break;
+    }
+  }
+  if (!parse_real(text, value)) return false;
+  value = value * unit;
+  return true;
+}
+
+template <typename Integer>
+bool parse_integer(std::string_view text, Integer& value) {
+  if (text.empty()) return false;
+  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return status == std::errc() && end == text.data() + text.size();
+}
+
+// Three reals separated by commas.
+bool parse_triple(std::string_view text, double values[3]) {
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t comma = text.find(',');
+    const bool last = i == 2;
+    if (last != (comma == std::string_view::npos)) return false;
+    if (!parse_real(text.substr(0, comma), values[i])) return false;
+    if (!last) text.remove_prefix(comma + 1);
+  }
+  return true;
+}
+
+// YYYY-MM-DD.
+bool parse_date(std::string_view text, CalendarDate& date) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  return parse_integer(text.substr(0, 4), date.year) &&
+         parse_integer(text.substr(5, 2), date.month) &&
+         parse_integer(text.substr(8, 2), date.day) && is_valid_date(date);
+}
+
+bool in_range(double value, double low, double high) { return value >= low && value <= high; }
+
+// The text between single quotes. Built by appending: GCC 12 warns falsely (-Wrestrict) about
+// "'" + std::string at -O2.
+std::string quoted(std::string_view text) {
+  std::string result(1, '\'');
+  result.append(text);
+  result.push_back('\'');
+  return result;
+}
+
+}  // namespace
+
+bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& options,
+                        CommandLineAction& action, std::string& error) {
+  action = CommandLineAction::RUN;
+  bool have_directory = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      action = CommandLineAction::HELP;
+      return true;
+    }
+    if (argument == "--version") {
+      action = CommandLineAction::VERSION;
+      return true;
+    }
+    if (argument.size() < 2 || argument.compare(0, 2, "--") != 0 || argument == "--") {
+      if (argument.size() > 1 && argument[0] == '-') {
+        error = "unknown option " + quoted(argument) + " (see --help)";
+        return false;
+      }
+      if (have_directory) {
+        error = "more than one directory given: " + quoted(options.directory) + " and " +
+                quoted(argument);
+        return false;
+      }
+      options.directory = argument;
+      have_directory = true;
+      continue;
+    }
+    // --name=value or --name value.
+    std::string name = argument;
+    std::string value;
+    const std::size_t equals = argument.find('=');
+    if (equals != std::string::npos) {
+      name = argument.substr(0, equals);
+      value = argument.substr(equals + 1);
+    } else {
+      static const char* const KNOWN[] = {
+          "--date",   "--start",     "--span",           "--interval",   "--seed",
+          "--sigma",  "--mask",      "--max-satellites", "--satellites", "--absent",
+          "--station1", "--station1-xyz", "--station2", "--station2-xyz", "--apriori-error",
+          "--name1",  "--name2",     "--orbit-interval", "--orbit-epochs"};
+      bool known = false;
+      for (const char* option : KNOWN) known = known || name == option;
+      if (!known) {
+        error = "unknown option " + quoted(argument) + " (see --help)";
+        return false;
+      }
+      if (i + 1 >= arguments.size()) {
+        error = "option " + name + " needs a value";
+        return false;
+      }
+      value = arguments[++i];
+    }
+    const std::string bad_value = "invalid value " + quoted(value) + " for " + name;
+    if (name == "--date") {
+      if (!parse_date(value, options.date)) {
+        error = bad_value + ": expected a date YYYY-MM-DD";
+        return false;
+      }
+      if (options.date.year < 1901 || options.date.year > 2099) {
+        error = "--date must lie in the years 1901 to 2099, got " + value;
+        return false;
+      }
+    } else if (name == "--start") {
+      if (!parse_duration(value, options.start)) {
+        error = bad_value + ": expected seconds (or a number with m or h)";
+        return false;
+      }
+      if (!(options.start >= 0.0 && options.start < 86400.0)) {
+        error = "--start must lie within the reference day, 0 to 86400 s, got " + value;
+        return false;
+      }
+    } else if (name == "--span") {
+      if (!parse_duration(value, options.span)) {
+        error = bad_value + ": expected seconds (or a number with m or h)";
+        return false;
+      }
+      if (options.span < 0.0) {
+        error = "--span must not be negative, got " + value;
+        return false;
+      }
+      if (options.span > 864000.0) {
+        error = "--span must not exceed 10 days (864000 s), got " + value;
+        return false;
+      }
+    } else if (name == "--interval") {
+      if (!parse_duration(value, options.interval)) {
+        error = bad_value + ": expected seconds";
+        return false;
+      }
+      if (options.interval <= 0.0) {
+        error = "--interval must be positive, got " + value;
+        return false;
+      }
+      if (!in_range(options.interval, 0.05, 3600.0)) {
+        error = "--interval must lie between 0.05 and 3600 s, got " + value;
+        return false;
+      }
+    } else if (name == "--seed") {
+      if (!parse_integer(value, options.seed)) {
+        error = bad_value + ": expected a whole number from 0 to 18446744073709551615";
+        return false;
+      }
+    } else if (name == "--sigma") {
+      if (!parse_real(value, options.code_sigma) || !in_range(options.code_sigma, 0.0, 1000.0)) {
+        error = bad_value + ": expected metres from 0 to 1000";
+        return false;
+      }
+    } else if (name == "--mask") {
+      if (!parse_real(value, options.mask_degrees) ||
+          !in_range(options.mask_degrees, 0.0, 90.0)) {
+        error = bad_value + ": expected degrees from 0 to 90";
+        return false;
+      }
+    } else if (name == "--max-satellites") {
+      if (!parse_integer(value, options.max_satellites) || options.max_satellites < 1 ||
+          options.max_satellites > 32) {
+        error = bad_value + ": expected a whole number from 1 to 32";
+        return false;
+      }
+    } else if (name == "--satellites") {
+      if (!parse_integer(value, options.constellation_size) || options.constellation_size < 24 ||
+          options.constellation_size > 32) {
+        error = bad_value + ": expected a whole number from 24 to 32";
+        return false;
+      }
+    } else if (name == "--absent") {
+      if (!parse_real(value, options.absent_fraction) ||
+          !in_range(options.absent_fraction, 0.0, 1.0)) {
+        error = bad_value + ": expected a fraction from 0 to 1";
+        return false;
+      }
+    } else if (name == "--station1" || name == "--station2") {
+      PositionOption& station = options.stations[name == "--station1" ? 0 : 1];
+      station.form = PositionForm::GEODETIC;
+      if (!parse_triple(value, station.values)) {
+        error = bad_value + ": expected LAT,LON,HEIGHT (degrees, degrees, metres)";
+        return false;
+      }
+      if (!in_range(station.values[0], -89.9, 89.9) ||
+          !in_range(station.values[1], -180.0, 360.0) ||
+          !in_range(station.values[2], -1000.0, 10000.0)) {
+        error = bad_value +
+                ": latitude must lie within ±89.9°, longitude within -180..360°, height within "
+                "-1000..10000 m";
+        return false;
+      }
+    } else if (name == "--station1-xyz" || name == "--station2-xyz") {
+      PositionOption& station = options.stations[name == "--station1-xyz" ? 0 : 1];
+      station.form = PositionForm::CARTESIAN;
+      if (!parse_triple(value, station.values)) {
+        error = bad_value + ": expected X,Y,Z in metres";
+        return false;
+      }
+    } else if (name == "--apriori-error") {
+      double values[3];
+      if (!parse_triple(value, values) || !in_range(values[0], -1000.0, 1000.0) ||
+          !in_range(values[1], -1000.0, 1000.0) || !in_range(values[2], -1000.0, 1000.0)) {
+        error = bad_value + ": expected DX,DY,DZ in metres, each within ±1000";
+        return false;
+      }
+      options.apriori_error = {values[0], values[1], values[2]};
+    } else if (name == "--name1" || name == "--name2") {
+      bool printable = !value.empty() && value.size() <= 4;
+      for (char c : value) printable = printable && c >= ' ' && c <= '~';
+      if (!printable) {
+        error = bad_value + ": expected one to four printable characters";
+        return false;
+      }
+      options.names[name == "--name1" ? 0 : 1] = value;
+    } else if (name == "--orbit-interval") {
+      if (!parse_integer(value, options.orbit_interval) || options.orbit_interval < 1 ||
+          options.orbit_interval > 86400) {
+        error = bad_value + ": expected whole seconds from 1 to 86400";
+        return false;
+      }
+    } else if (name == "--orbit-epochs") {
+      if (!parse_integer(value, options.orbit_epochs) || options.orbit_epochs < 9 ||
+          options.orbit_epochs > 192) {
+        error = bad_value + ": expected a whole number from 9 to 192";
+        return false;
+      }
+    } else {
+      error = "unknown option " + quoted(name) + " (see --help)";
+      return false;
+    }
+  }
+  if (!have_directory) {
+    error = "no output directory given (usage: dovra-sim [options] DIR; see --help)";
+    return false;
+  }
+  return true;
+}
+
+std::string usage_text() {
+  return R"(Usage: dovra-sim [options] DIR
+
+Writes a two-station GPS scenario with known truth into the directory DIR (created if it
+does not exist; files of the same names are replaced):
+  tarsel.out  the merged code observations of both stations, ready for dovra
+  orbit.sp3   the satellite orbits and clocks (SP3-c, 15-minute epochs as a rule)
+  truth.txt   station 2's true position and every parameter of the scenario (key = value)
+Run dovra in DIR and compare its positions of station 2 with truth.txt.
+
+Time and sampling:
+  --date YYYY-MM-DD      reference date of the observation file            [2024-03-10]
+  --start TIME           first epoch, seconds since 0h of the date (or 2h) [7200]
+  --span DURATION        last epoch minus first epoch (e.g. 3600, 90m, 48h) [3600]
+  --interval SECONDS     epoch spacing; start and span must be multiples    [30]
+Stations (latitude and longitude in degrees, heights and coordinates in metres, WGS 84):
+  --station1 LAT,LON,H   station 1, held fixed by dovra                    [47,8,500]
+  --station1-xyz X,Y,Z   station 1 as Earth-fixed Cartesian coordinates
+  --station2 LAT,LON,H   station 2, whose position dovra solves
+  --station2-xyz X,Y,Z       [default: 5500 m east, 4000 m north, 35 m up of station 1]
+  --apriori-error DX,DY,DZ  station 2's header position minus its truth    [3,-2,4]
+  --name1 NAME, --name2 NAME  station names, up to four characters         [STA1, STA2]
+Observations:
+  --seed N               seed of every random draw; same seed, same files   [1]
+  --sigma METRES         standard deviation of the code noise (0: none)     [0.5]
+  --absent FRACTION      chance that a station's observations of a satellite
+                         are written as absent (99999999.999)               [0]
+  --mask DEGREES         elevation mask, applied at both stations           [10]
+  --max-satellites N     most satellites per epoch, the highest first; dovra
+                         stops on more than 13 usable satellites            [13]
+Orbits:
+  --satellites N         satellites in orbit, 24 to 32, in six planes       [30]
+  --orbit-interval S     SP3 epoch spacing in whole seconds      [900, longer if needed]
+  --orbit-epochs N       SP3 epochs, 9 to 192                    [96 or 192, as needed]
+  --help, --version
+
+The orbit file covers the span with four SP3 epochs to spare at either end. By default it
+is the day's file (96 epochs at 900 s from 0h) when that covers the span, else 192 epochs
+at 900 s, and for spans beyond that the shortest whole-second interval that covers them.
+Errors are reported on one line with exit status 2, before any file is written.
+)";
+}
+
+}  // namespace dovra::sim
