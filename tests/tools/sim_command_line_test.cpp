@@ -30,36 +30,49 @@ struct ErrorCase {
 
 TEST(SimCommandLine, BadOptionsEndWithOneLineAndWriteNothing) {
   const std::vector<ErrorCase> cases = {
-      {"no directory", {}, "no output directory given (usage: dovra-sim [options] DIR; see --help)"},
+      {"no directory",
+       {},
+       "no output directory given (usage: dovra-sim [options] DIR; see --help)"},
       {"two directories", {"out", "other"}, "more than one directory given: 'out' and 'other'"},
       {"negative interval", {"--interval", "-30", "out"}, "--interval must be positive, got -30"},
       {"zero interval", {"--interval=0", "out"}, "--interval must be positive, got 0"},
       {"unknown option", {"--bogus", "out"}, "unknown option '--bogus' (see --help)"},
       {"missing value", {"out", "--seed"}, "option --seed needs a value"},
-      {"malformed number", {"--sigma", "0.5m", "out"},
+      {"malformed number",
+       {"--sigma", "0.5m", "out"},
        "invalid value '0.5m' for --sigma: expected metres from 0 to 1000"},
       {"negative span", {"--span", "-1h", "out"}, "--span must not be negative, got -1h"},
-      {"start off the grid", {"--start", "7215", "out"},
+      {"start off the grid",
+       {"--start", "7215", "out"},
        "--start (7215 s) must be a whole multiple of --interval (30 s)"},
-      {"span off the grid", {"--span", "100", "out"},
+      {"span off the grid",
+       {"--span", "100", "out"},
        "--span (100 s) must be a whole multiple of --interval (30 s)"},
-      {"span beyond any orbit file", {"--span", "100h", "out"},
+      {"span beyond any orbit file",
+       {"--span", "100h", "out"},
        "the span of 360000 s is beyond the reach of one orbit file (192 epochs at most 1100 s "
        "apart, with four to spare at either end); choose --orbit-interval for more"},
-      {"span beyond the given orbit file", {"--orbit-epochs", "96", "--span", "24h", "out"},
+      {"span beyond the given orbit file",
+       {"--orbit-epochs", "96", "--span", "24h", "out"},
        "the span is beyond the orbit file's reach: 96 epochs at 900 s cannot cover it with four "
        "epochs to spare at either end"},
-      {"too few satellites", {"--satellites", "23", "out"},
+      {"too few satellites",
+       {"--satellites", "23", "out"},
        "invalid value '23' for --satellites: expected a whole number from 24 to 32"},
-      {"cap of zero", {"--max-satellites", "0", "out"},
+      {"cap of zero",
+       {"--max-satellites", "0", "out"},
        "invalid value '0' for --max-satellites: expected a whole number from 1 to 32"},
-      {"year too early", {"--date", "1899-12-31", "out"},
+      {"year too early",
+       {"--date", "1899-12-31", "out"},
        "--date must lie in the years 1901 to 2099, got 1899-12-31"},
-      {"no such date", {"--date", "2023-02-29", "out"},
+      {"no such date",
+       {"--date", "2023-02-29", "out"},
        "invalid value '2023-02-29' for --date: expected a date YYYY-MM-DD"},
-      {"station at the geocentre", {"--station2-xyz", "0,0,0", "out"},
+      {"station at the geocentre",
+       {"--station2-xyz", "0,0,0", "out"},
        "station 2 must lie on the Earth: latitude within ±89.9°, height -1000 to 10000 m"},
-      {"two values for a triple", {"--apriori-error", "1,2", "out"},
+      {"two values for a triple",
+       {"--apriori-error", "1,2", "out"},
        "invalid value '1,2' for --apriori-error: expected DX,DY,DZ in metres, each within ±1000"},
   };
   for (const ErrorCase& c : cases) {
@@ -134,8 +147,11 @@ struct FormCase {
 TEST(SimCommandLine, ValuesMayFollowAnEqualsSignAndDurationsTakeUnits) {
   const std::vector<FormCase> cases = {
       {"defaults", {"d"}, 7200.0, 3600.0, 30.0},
-      {"separate values", {"--start", "3600", "--span", "600", "--interval", "1", "d"}, 3600.0,
-       600.0, 1.0},
+      {"separate values",
+       {"--start", "3600", "--span", "600", "--interval", "1", "d"},
+       3600.0,
+       600.0,
+       1.0},
       {"equals sign", {"--start=1h", "--span=90m", "--interval=15s", "d"}, 3600.0, 5400.0, 15.0},
       {"hours", {"--span", "48h", "d"}, 7200.0, 172800.0, 30.0},
       {"fractions", {"--start", "0.5h", "--interval", "0.5", "d"}, 1800.0, 3600.0, 0.5},
@@ -158,9 +174,9 @@ TEST(SimCommandLine, StationsMayBeGivenGeodeticOrCartesian) {
   SimOptions options;
   CommandLineAction action = CommandLineAction::RUN;
   std::string error;
-  ASSERT_TRUE(parse_command_line({"--station1", "45,10,100", "--station2-xyz",
-                                  "4449028.1589,784483.7023,4487419.1195", "d"},
-                                 options, action, error))
+  ASSERT_TRUE(parse_command_line(
+      {"--station1", "45,10,100", "--station2-xyz", "4449028.1589,784483.7023,4487419.1195", "d"},
+      options, action, error))
       << error;
   Scenario scenario;
   ASSERT_TRUE(plan_scenario(options, scenario, error)) << error;

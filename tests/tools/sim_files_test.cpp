@@ -52,7 +52,8 @@ TEST(SimObservationFile, HeaderRecordsHoldTheirValuesInTheirColumns) {
   for (int station = 0; station < 2; ++station) {
     SCOPED_TRACE(station + 1);
     const std::size_t first = 1 + 6 * static_cast<std::size_t>(station);
-    EXPECT_EQ(file.header[first].substr(0, 16), station == 0 ? "AB              " : "STA2            ");
+    EXPECT_EQ(file.header[first].substr(0, 16),
+              station == 0 ? "AB              " : "STA2            ");
     for (std::size_t record = first; record < first + 4; ++record) {
       const std::string& line = file.header[record];
       ASSERT_EQ(line.size(), 96u);
@@ -157,7 +158,8 @@ TEST(SimOrbitFile, BodyHasEveryEpochWithAllSatellitesInTheirColumns) {
                   columns_value(epoch_line, 20, 31),
               900.0 * epoch);
     for (int s = 1; s <= 24; ++s) {
-      const std::string& line = lines[22 + 25 * static_cast<std::size_t>(epoch) + static_cast<std::size_t>(s)];
+      const std::string& line =
+          lines[22 + 25 * static_cast<std::size_t>(epoch) + static_cast<std::size_t>(s)];
       ASSERT_EQ(line.size(), 60u);
       EXPECT_EQ(line[0], 'P');
       EXPECT_EQ(line.substr(1, 3), (s < 10 ? "  " : " ") + std::to_string(s));
@@ -206,6 +208,17 @@ TEST(SimScenario, TheSameSeedGivesTheSameBytesAndAnotherSeedOtherNoise) {
   const std::vector<std::string> c = split_lines(read_file("c/orbit.sp3"));
   ASSERT_EQ(a.size(), c.size());
   for (std::size_t i = 22; i < a.size(); ++i) EXPECT_EQ(a[i].substr(0, 46), c[i].substr(0, 46));
+}
+
+TEST(SimScenario, TheCommittedExampleIsWhatTheSimulatorWrites) {
+  ScratchDir scratch;
+  ASSERT_EQ(run_sim({"--seed", "1", "out"}).exit_status, 0);
+  for (const char* name : {"tarsel.out", "orbit.sp3", "truth.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(read_file(std::string("out/") + name),
+              read_file(std::string(DOVRA_SOURCE_DIR) + "/examples/" + name))
+        << "examples/README.md says how to write the example again";
+  }
 }
 
 }  // namespace

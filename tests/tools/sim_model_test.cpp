@@ -28,7 +28,7 @@ using testing::run_sim;
 using testing::split_lines;
 using testing::truth_number;
 
-constexpr double C = 299792458.0;        // m/s
+constexpr double C = 299792458.0;          // m/s
 constexpr double OMEGA = 7.2921151467e-5;  // rad/s
 
 // A station as the truth file gives it.
@@ -44,8 +44,8 @@ Station station_from_truth(const std::map<std::string, std::string>& truth,
                       truth_number(truth, prefix + "_z")};
   const double latitude = truth_number(truth, prefix + "_latitude_degrees") * M_PI / 180.0;
   const double longitude = truth_number(truth, prefix + "_longitude_degrees") * M_PI / 180.0;
-  station.up = {std::cos(latitude) * std::cos(longitude),
-                std::cos(latitude) * std::sin(longitude), std::sin(latitude)};
+  station.up = {std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
+                std::sin(latitude)};
   return station;
 }
 
@@ -174,7 +174,7 @@ TEST(SimModel, CodeNoiseHasTheRequestedSpread) {
 TEST(SimModel, TheMaskKeepsExactlyTheSatellitesAboveItAtBothStations) {
   ScratchDir scratch;
   const SimulatedRun run = simulate({"--mask", "30", "--satellites", "32", "--max-satellites", "32",
-                            "--span", "2h", "--interval", "60"});
+                                     "--span", "2h", "--interval", "60"});
   const double sin_mask = std::sin(30.0 * M_PI / 180.0);
   int epochs = 0;
   for (const auto& epoch : run.observations.epochs) {
@@ -205,7 +205,9 @@ TEST(SimModel, AtMostTheCapOfSatellitesIsWrittenTheHighestFirst) {
     std::size_t cap;
   };
   const std::vector<Case> cases = {
-      {"default cap", {"--satellites", "32", "--mask", "0", "--span", "3h", "--interval", "300"}, 13},
+      {"default cap",
+       {"--satellites", "32", "--mask", "0", "--span", "3h", "--interval", "300"},
+       13},
       {"cap of eight", {"--satellites", "32", "--max-satellites", "8", "--span", "1h"}, 8},
   };
   for (const Case& c : cases) {
@@ -221,8 +223,8 @@ TEST(SimModel, AtMostTheCapOfSatellitesIsWrittenTheHighestFirst) {
         written.insert(record.prn);
         const SatelliteOrbit& orbit = run.satellites.at(static_cast<std::size_t>(record.prn) - 1);
         lowest_written =
-            std::min(lowest_written, geometry(orbit, std::round(epoch.tags[0]), run.stations[0])
-                                         .sin_elevation);
+            std::min(lowest_written,
+                     geometry(orbit, std::round(epoch.tags[0]), run.stations[0]).sin_elevation);
       }
       const double mask = truth_number(run.truth, "mask_degrees");
       for (const SatelliteOrbit& orbit : run.satellites) {

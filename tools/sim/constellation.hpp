@@ -23,12 +23,12 @@ struct SatelliteOrbit {
   int plane = 0;               // 0..5
   double semi_major_axis = 0;  // m
   double eccentricity = 0;
-  double mean_motion = 0;            // rad/s
-  double mean_anomaly_at_zero = 0;   // rad, at time 0
-  Vector perigee_direction;          // unit vector towards perigee, inertial axes
-  Vector normal_in_plane;            // unit vector 90° ahead of perigee in the orbit plane
-  double clock_offset_at_zero = 0;   // s, satellite clock minus true time at time 0
-  double clock_drift = 0;            // s/s
+  double mean_motion = 0;           // rad/s
+  double mean_anomaly_at_zero = 0;  // rad, at time 0
+  Vector perigee_direction;         // unit vector towards perigee, inertial axes
+  Vector normal_in_plane;           // unit vector 90° ahead of perigee in the orbit plane
+  double clock_offset_at_zero = 0;  // s, satellite clock minus true time at time 0
+  double clock_drift = 0;           // s/s
 };
 
 // Builds `count` satellites (24..32), numbered 1..count plane by plane. The orbits are fixed;

@@ -8,11 +8,11 @@
 
 namespace dovra::sim {
 
-constexpr double SPEED_OF_LIGHT = 299792458.0;          // m/s
+constexpr double SPEED_OF_LIGHT = 299792458.0;           // m/s
 constexpr double EARTH_ROTATION_RATE = 7.2921151467e-5;  // rad/s, WGS 84
 constexpr double PI = 3.14159265358979323846;
 constexpr double RADIANS_PER_DEGREE = PI / 180.0;
-constexpr double WGS84_SEMI_MAJOR_AXIS = 6378137.0;      // m
+constexpr double WGS84_SEMI_MAJOR_AXIS = 6378137.0;  // m
 constexpr double WGS84_FLATTENING = 1.0 / 298.257223563;
 // First eccentricity squared from the flattening, e² = f (2 − f).
 constexpr double WGS84_ECCENTRICITY_SQUARED = WGS84_FLATTENING * (2.0 - WGS84_FLATTENING);

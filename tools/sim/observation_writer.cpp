@@ -61,8 +61,7 @@ struct Candidate {
 
 }  // namespace
 
-void write_observation_file(const Scenario& scenario, TextFile& file,
-                            ObservationSummary& summary) {
+void write_observation_file(const Scenario& scenario, TextFile& file, ObservationSummary& summary) {
   const SimOptions& options = scenario.options;
   summary = ObservationSummary{};
 
@@ -115,8 +114,8 @@ void write_observation_file(const Scenario& scenario, TextFile& file,
     double receiver_clocks[2];
     for (int s = 0; s < 2; ++s) {
       const ReceiverClock& clock = scenario.clocks[s];
-      const double offset = clock.offset + clock.drift * (t - scenario.first_time) +
-                            clock.jitter * jitter.normal();
+      const double offset =
+          clock.offset + clock.drift * (t - scenario.first_time) + clock.jitter * jitter.normal();
       tags[s] = t + offset;
       receiver_clocks[s] = tags[s] - t;
     }
@@ -173,16 +172,15 @@ void write_observation_file(const Scenario& scenario, TextFile& file,
         const double p2_noise = code_sigma * noise.normal();
         const double l1_noise = PHASE_NOISE_RATIO * code_sigma / L1_WAVELENGTH * noise.normal();
         const double l2_noise = PHASE_NOISE_RATIO * code_sigma / L2_WAVELENGTH * noise.normal();
-        const bool absent = options.absent_fraction > 0.0 &&
-                            absence.uniform() < options.absent_fraction;
+        const bool absent =
+            options.absent_fraction > 0.0 && absence.uniform() < options.absent_fraction;
         if (absent) {
           ++summary.absent_values;
           c1[s] = l1[s] = p2[s] = l2[s] = ABSENT_VALUE;
           continue;
         }
         // Pseudorange = geometric range + c × (receiver clock − satellite clock) + noise.
-        const double clock_term =
-            SPEED_OF_LIGHT * (receiver_clocks[s] - path.satellite_clock);
+        const double clock_term = SPEED_OF_LIGHT * (receiver_clocks[s] - path.satellite_clock);
         const double noiseless = path.range + clock_term;
         c1[s] = noiseless + code_noise;
         p2[s] = noiseless + p2_noise;

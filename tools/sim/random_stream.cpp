@@ -38,9 +38,7 @@ std::uint64_t RandomStream::next_bits() {
   return result;
 }
 
-double RandomStream::uniform() {
-  return static_cast<double>(next_bits() >> 11) * 0x1.0p-53;
-}
+double RandomStream::uniform() { return static_cast<double>(next_bits() >> 11) * 0x1.0p-53; }
 
 double RandomStream::uniform(double low, double high) { return low + (high - low) * uniform(); }
 

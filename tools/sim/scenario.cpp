@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::uint64_t RECEIVER_CLOCK_STREAM = 2;
 constexpr std::int64_t MAX_EPOCHS = 20000000;
-constexpr double MIN_HEIGHT = -1000.0;   // m
-constexpr double MAX_HEIGHT = 10000.0;   // m
+constexpr double MIN_HEIGHT = -1000.0;  // m
+constexpr double MAX_HEIGHT = 10000.0;  // m
 
 // The nearest multiple of 0.1 mm, as a reader gets it back from four decimals.
 double on_tenth_millimetre_grid(double value) { return std::round(value * 1e4) / 1e4; }
@@ -34,7 +34,8 @@ bool whole_multiple(double value, double step, std::int64_t& n) {
   const double quotient = value / step;
   if (!(std::fabs(quotient) < 9.0e15)) return false;
   n = std::llround(quotient);
-  return std::fabs(static_cast<double>(n) * step - value) <= 1e-9 * std::fmax(1.0, std::fabs(value));
+  return std::fabs(static_cast<double>(n) * step - value) <=
+         1e-9 * std::fmax(1.0, std::fabs(value));
 }
 
 bool resolve_station(const PositionOption& option, const StationTruth* origin, int number,
@@ -44,9 +45,9 @@ bool resolve_station(const PositionOption& option, const StationTruth* origin, i
   switch (option.form) {
     case PositionForm::DEFAULT:
       if (origin == nullptr) {
-        position = geodetic_to_cartesian({DEFAULT_STATION1[0] * RADIANS_PER_DEGREE,
-                                          DEFAULT_STATION1[1] * RADIANS_PER_DEGREE,
-                                          DEFAULT_STATION1[2]});
+        position =
+            geodetic_to_cartesian({DEFAULT_STATION1[0] * RADIANS_PER_DEGREE,
+                                   DEFAULT_STATION1[1] * RADIANS_PER_DEGREE, DEFAULT_STATION1[2]});
       } else {
         position = origin->position + DEFAULT_BASELINE[0] * origin->axes.east +
                    DEFAULT_BASELINE[1] * origin->axes.north + DEFAULT_BASELINE[2] * origin->axes.up;
@@ -74,8 +75,7 @@ bool resolve_station(const PositionOption& option, const StationTruth* origin, i
 // Whether `plan` reaches from `before` to `after` (seconds).
 bool covers(const OrbitPlan& plan, double before, double after) {
   const double first = static_cast<double>(plan.first_time);
-  const double last =
-      static_cast<double>(plan.first_time + (plan.epochs - 1) * plan.interval);
+  const double last = static_cast<double>(plan.first_time + (plan.epochs - 1) * plan.interval);
   return first <= before && last >= after;
 }
 
@@ -86,7 +86,9 @@ bool covers(const OrbitPlan& plan, double before, double after) {
 bool choose_orbit_plan(double first, double last, int interval, int epochs, OrbitPlan& plan) {
   const bool automatic = interval == 0 && epochs == 0;
   const std::int64_t low = interval != 0 ? interval : 900;
-  const std::int64_t high = interval != 0 ? interval : automatic ? MAX_AUTOMATIC_ORBIT_INTERVAL : 900;
+  const std::int64_t high = interval != 0 ? interval
+                            : automatic   ? MAX_AUTOMATIC_ORBIT_INTERVAL
+                                          : 900;
   for (std::int64_t step = low; step <= high; ++step) {
     const double before = first - static_cast<double>(ORBIT_MARGIN_EPOCHS * step) - 1.0;
     const double after = last + static_cast<double>(ORBIT_MARGIN_EPOCHS * step);
@@ -117,14 +119,13 @@ bool plan_scenario(const SimOptions& options, Scenario& scenario, std::string& e
 
   if (!whole_multiple(options.start, options.interval, scenario.first_grid_index)) {
     error = "--start (" + seconds_text(options.start) +
-            " s) must be a whole multiple of --interval (" + seconds_text(options.interval) +
-            " s)";
+            " s) must be a whole multiple of --interval (" + seconds_text(options.interval) + " s)";
     return false;
   }
   std::int64_t steps = 0;
   if (!whole_multiple(options.span, options.interval, steps)) {
-    error = "--span (" + seconds_text(options.span) + " s) must be a whole multiple of --interval (" +
-            seconds_text(options.interval) + " s)";
+    error = "--span (" + seconds_text(options.span) +
+            " s) must be a whole multiple of --interval (" + seconds_text(options.interval) + " s)";
     return false;
   }
   scenario.epoch_count = steps + 1;
@@ -157,11 +158,12 @@ bool plan_scenario(const SimOptions& options, Scenario& scenario, std::string& e
               std::to_string(MAX_AUTOMATIC_ORBIT_INTERVAL) +
               " s apart, with four to spare at either end); choose --orbit-interval for more";
     } else {
-      error = "the span is beyond the orbit file's reach: " +
-              (options.orbit_epochs != 0 ? std::to_string(options.orbit_epochs) : std::string("192")) +
-              " epochs at " +
-              std::to_string(options.orbit_interval != 0 ? options.orbit_interval : 900) +
-              " s cannot cover it with four epochs to spare at either end";
+      error =
+          "the span is beyond the orbit file's reach: " +
+          (options.orbit_epochs != 0 ? std::to_string(options.orbit_epochs) : std::string("192")) +
+          " epochs at " +
+          std::to_string(options.orbit_interval != 0 ? options.orbit_interval : 900) +
+          " s cannot cover it with four epochs to spare at either end";
     }
     return false;
   }

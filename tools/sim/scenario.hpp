@@ -45,7 +45,7 @@ struct Scenario {
   SimOptions options;
   std::int64_t reference_mjd = 0;
   StationTruth stations[2];
-  Vector apriori_position;    // station 2's header position (position 3), 0.1 mm grid
+  Vector apriori_position;  // station 2's header position (position 3), 0.1 mm grid
   Geodetic apriori_geodetic;
   std::int64_t first_grid_index = 0;  // first epoch time = index × interval
   std::int64_t epoch_count = 0;

@@ -59,8 +59,8 @@ WriteOutcome write_scenario(const Scenario& scenario, const std::string& directo
   for (int i = 0; i < 3; ++i) {
     fs::rename(temporary[i], folder / NAMES[i], code);
     if (code) {
-      error = "cannot rename '" + temporary[i].string() + "' to " + NAMES[i] + ": " +
-              code.message();
+      error =
+          "cannot rename '" + temporary[i].string() + "' to " + NAMES[i] + ": " + code.message();
       remove_temporaries();
       return WriteOutcome::WRITE_FAILED;
     }

@@ -8,9 +8,9 @@
 namespace dovra::sim {
 
 enum class WriteOutcome {
-  WRITTEN,            // all three files are in place
-  BAD_DIRECTORY,      // the directory is not one and cannot be created; nothing written
-  WRITE_FAILED,       // a file could not be written; nothing of this run is left behind
+  WRITTEN,        // all three files are in place
+  BAD_DIRECTORY,  // the directory is not one and cannot be created; nothing written
+  WRITE_FAILED,   // a file could not be written; nothing of this run is left behind
 };
 
 // Writes orbit.sp3, tarsel.out and truth.txt into `directory` (created, one level, if it does

@@ -30,11 +30,9 @@ void write_orbit_file(const Scenario& scenario, TextFile& file);
 
 // The observation file: date record, both stations' header records, span record, then one
 // block per epoch with at least one satellite above the mask at both stations.
-void write_observation_file(const Scenario& scenario, TextFile& file,
-                            ObservationSummary& summary);
+void write_observation_file(const Scenario& scenario, TextFile& file, ObservationSummary& summary);
 
 // truth.txt: "key = value" lines with station 2's true position and every parameter.
-void write_truth_file(const Scenario& scenario, const ObservationSummary& summary,
-                      TextFile& file);
+void write_truth_file(const Scenario& scenario, const ObservationSummary& summary, TextFile& file);
 
 }  // namespace dovra::sim

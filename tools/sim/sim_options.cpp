@@ -25,10 +25,19 @@ bool parse_duration(std::string_view text, double& value) {
   double unit = 1.0;
   if (!text.empty()) {
     switch (text.back()) {
-      case 's': text.remove_suffix(1); break;
-      case 'm': unit = 60.0; text.remove_suffix(1); break;
-      case 'h': unit = 3600.0; text.remove_suffix(1); break;
-      default: break;
+      case 's':
+        text.remove_suffix(1);
+        break;
+      case 'm':
+        unit = 60.0;
+        text.remove_suffix(1);
+        break;
+      case 'h':
+        unit = 3600.0;
+        text.remove_suffix(1);
+        break;
+      default:
+        break;
     }
   }
   if (!parse_real(text, value)) return false;
@@ -113,10 +122,10 @@ bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& o
       value = argument.substr(equals + 1);
     } else {
       static const char* const KNOWN[] = {
-          "--date",   "--start",     "--span",           "--interval",   "--seed",
-          "--sigma",  "--mask",      "--max-satellites", "--satellites", "--absent",
-          "--station1", "--station1-xyz", "--station2", "--station2-xyz", "--apriori-error",
-          "--name1",  "--name2",     "--orbit-interval", "--orbit-epochs"};
+          "--date",     "--start",        "--span",           "--interval",     "--seed",
+          "--sigma",    "--mask",         "--max-satellites", "--satellites",   "--absent",
+          "--station1", "--station1-xyz", "--station2",       "--station2-xyz", "--apriori-error",
+          "--name1",    "--name2",        "--orbit-interval", "--orbit-epochs"};
       bool known = false;
       for (const char* option : KNOWN) known = known || name == option;
       if (!known) {
@@ -185,8 +194,7 @@ bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& o
         return false;
       }
     } else if (name == "--mask") {
-      if (!parse_real(value, options.mask_degrees) ||
-          !in_range(options.mask_degrees, 0.0, 90.0)) {
+      if (!parse_real(value, options.mask_degrees) || !in_range(options.mask_degrees, 0.0, 90.0)) {
         error = bad_value + ": expected degrees from 0 to 90";
         return false;
       }
@@ -276,40 +284,46 @@ std::string usage_text() {
 Writes a two-station GPS scenario with known truth into the directory DIR (created if it
 does not exist; files of the same names are replaced):
   tarsel.out  the merged code observations of both stations, ready for dovra
-  orbit.sp3   the satellite orbits and clocks (SP3-c, 15-minute epochs as a rule)
+  orbit.sp3   the satellite orbits and clocks (SP3-c)
   truth.txt   station 2's true position and every parameter of the scenario (key = value)
-Run dovra in DIR and compare its positions of station 2 with truth.txt.
+Run dovra in DIR and compare its positions of station 2 with truth.txt. Defaults are in
+brackets; durations are seconds, or minutes or hours with m or h (90m, 48h).
 
 Time and sampling:
-  --date YYYY-MM-DD      reference date of the observation file            [2024-03-10]
-  --start TIME           first epoch, seconds since 0h of the date (or 2h) [7200]
-  --span DURATION        last epoch minus first epoch (e.g. 3600, 90m, 48h) [3600]
-  --interval SECONDS     epoch spacing; start and span must be multiples    [30]
-Stations (latitude and longitude in degrees, heights and coordinates in metres, WGS 84):
-  --station1 LAT,LON,H   station 1, held fixed by dovra                    [47,8,500]
-  --station1-xyz X,Y,Z   station 1 as Earth-fixed Cartesian coordinates
-  --station2 LAT,LON,H   station 2, whose position dovra solves
-  --station2-xyz X,Y,Z       [default: 5500 m east, 4000 m north, 35 m up of station 1]
+  --date YYYY-MM-DD         reference date of the observation file         [2024-03-10]
+  --start DURATION          first epoch, after 0h of the reference date    [2h]
+  --span DURATION           last epoch minus first epoch                   [1h]
+  --interval SECONDS        epoch spacing; start and span are multiples    [30]
+Stations (degrees, metres, WGS 84; station 2 by default 5500 m east, 4000 m north and
+35 m above station 1):
+  --station1 LAT,LON,H      station 1, which dovra holds fixed             [47,8,500]
+  --station1-xyz X,Y,Z      station 1 as Earth-fixed coordinates
+  --station2 LAT,LON,H      station 2, whose position dovra solves
+  --station2-xyz X,Y,Z      station 2 as Earth-fixed coordinates
   --apriori-error DX,DY,DZ  station 2's header position minus its truth    [3,-2,4]
-  --name1 NAME, --name2 NAME  station names, up to four characters         [STA1, STA2]
+  --name1 NAME              station 1's name, up to four characters        [STA1]
+  --name2 NAME              station 2's name                               [STA2]
 Observations:
-  --seed N               seed of every random draw; same seed, same files   [1]
-  --sigma METRES         standard deviation of the code noise (0: none)     [0.5]
-  --absent FRACTION      chance that a station's observations of a satellite
-                         are written as absent (99999999.999)               [0]
-  --mask DEGREES         elevation mask, applied at both stations           [10]
-  --max-satellites N     most satellites per epoch, the highest first; dovra
-                         stops on more than 13 usable satellites            [13]
+  --seed N                  seed of every random draw (same seed, same files)  [1]
+  --sigma METRES            standard deviation of the code noise, 0 for none  [0.5]
+  --absent FRACTION         chance that a station's observations of a satellite are
+                            written as absent (99999999.999)               [0]
+  --mask DEGREES            elevation mask, at both stations               [10]
+  --max-satellites N        most satellites per epoch, the highest first; dovra stops
+                            on more than 13 usable satellites              [13]
 Orbits:
-  --satellites N         satellites in orbit, 24 to 32, in six planes       [30]
-  --orbit-interval S     SP3 epoch spacing in whole seconds      [900, longer if needed]
-  --orbit-epochs N       SP3 epochs, 9 to 192                    [96 or 192, as needed]
-  --help, --version
+  --satellites N            satellites in orbit, 24 to 32, in six planes   [30]
+  --orbit-interval SECONDS  SP3 epoch spacing, whole seconds               [900 or more]
+  --orbit-epochs N          SP3 epochs, 9 to 192                           [96 or 192]
+Other:
+  --help                    this text
+  --version                 the program's version
 
-The orbit file covers the span with four SP3 epochs to spare at either end. By default it
-is the day's file (96 epochs at 900 s from 0h) when that covers the span, else 192 epochs
-at 900 s, and for spans beyond that the shortest whole-second interval that covers them.
-Errors are reported on one line with exit status 2, before any file is written.
+The orbit file covers the span with four SP3 epochs to spare at either end: by default the
+day's file (96 epochs at 900 s from 0h) when that covers it, else 96 or 192 epochs at 900 s,
+and for spans longer than those reach (about 45 hours), 192 epochs at the shortest
+whole-second interval that covers them, up to 1100 s. A bad command line is reported on one
+line with exit status 2, before any file is written.
 )";
 }
 

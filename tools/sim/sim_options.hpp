@@ -36,12 +36,12 @@ struct SimOptions {
   double span = 3600.0;            // last epoch minus first epoch
   double interval = 30.0;          // epoch spacing
   std::uint64_t seed = 1;
-  double code_sigma = 0.5;          // m, standard deviation of the code noise
-  double mask_degrees = 10.0;       // elevation mask, at both stations
-  int max_satellites = 13;          // most satellite records per epoch, highest first
-  int constellation_size = 30;      // satellites in orbit, 24..32
-  double absent_fraction = 0.0;     // chance that a station's observations of a satellite are
-                                    // written as absent
+  double code_sigma = 0.5;       // m, standard deviation of the code noise
+  double mask_degrees = 10.0;    // elevation mask, at both stations
+  int max_satellites = 13;       // most satellite records per epoch, highest first
+  int constellation_size = 30;   // satellites in orbit, 24..32
+  double absent_fraction = 0.0;  // chance that a station's observations of a satellite are
+                                 // written as absent
   PositionOption stations[2];
   Vector apriori_error{3.0, -2.0, 4.0};  // m, station 2's header position minus its truth
   std::string names[2] = {"STA1", "STA2"};

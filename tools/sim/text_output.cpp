@@ -51,7 +51,8 @@ void TextFile::put(char c) {
 void TextFile::put_integer(std::int64_t value) {
   reserve(LONGEST_NUMBER);
   char* begin = buffer_.data() + used_;
-  used_ += static_cast<std::size_t>(std::to_chars(begin, begin + LONGEST_NUMBER, value).ptr - begin);
+  used_ +=
+      static_cast<std::size_t>(std::to_chars(begin, begin + LONGEST_NUMBER, value).ptr - begin);
 }
 
 void TextFile::put_integer(std::int64_t value, int width) {

@@ -46,8 +46,8 @@ void put_station(TextFile& file, const std::string& prefix, const Vector& positi
   put_real(file, (prefix + "_z").c_str(), position.z, 4);
   put_real(file, (prefix + "_latitude_degrees").c_str(), geodetic.latitude / RADIANS_PER_DEGREE,
            11);
-  put_real(file, (prefix + "_longitude_degrees").c_str(),
-           geodetic.longitude / RADIANS_PER_DEGREE, 11);
+  put_real(file, (prefix + "_longitude_degrees").c_str(), geodetic.longitude / RADIANS_PER_DEGREE,
+           11);
   put_real(file, (prefix + "_height").c_str(), geodetic.height, 4);
 }
 
@@ -59,8 +59,7 @@ std::string date_text(const CalendarDate& date) {
 
 }  // namespace
 
-void write_truth_file(const Scenario& scenario, const ObservationSummary& summary,
-                      TextFile& file) {
+void write_truth_file(const Scenario& scenario, const ObservationSummary& summary, TextFile& file) {
   const SimOptions& options = scenario.options;
   file.put(
       "# dovra-sim scenario truth. One \"key = value\" per line; '#' starts a comment line.\n"
@@ -74,12 +73,12 @@ void write_truth_file(const Scenario& scenario, const ObservationSummary& summar
   put_text(file, "station2_name", scenario.stations[1].name);
   put_station(file, "station2", scenario.stations[1].position, scenario.stations[1].geodetic);
   put_station(file, "station2_apriori", scenario.apriori_position, scenario.apriori_geodetic);
-  put_real(file, "station2_apriori_error_x", scenario.apriori_position.x -
-                                                 scenario.stations[1].position.x, 4);
-  put_real(file, "station2_apriori_error_y", scenario.apriori_position.y -
-                                                 scenario.stations[1].position.y, 4);
-  put_real(file, "station2_apriori_error_z", scenario.apriori_position.z -
-                                                 scenario.stations[1].position.z, 4);
+  put_real(file, "station2_apriori_error_x",
+           scenario.apriori_position.x - scenario.stations[1].position.x, 4);
+  put_real(file, "station2_apriori_error_y",
+           scenario.apriori_position.y - scenario.stations[1].position.y, 4);
+  put_real(file, "station2_apriori_error_z",
+           scenario.apriori_position.z - scenario.stations[1].position.z, 4);
 
   file.put("\n# Station 1: held fixed; its header positions are this truth\n");
   put_text(file, "station1_name", scenario.stations[0].name);
