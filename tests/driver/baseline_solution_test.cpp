@@ -39,18 +39,6 @@ EpochData fixture_epoch(int satellite_count) {
   return epoch;
 }
 
-StationSetup fixture_setup() {
-  StationSetup setup;
-  for (int s = 0; s < 2; ++s) {
-    FixturePoint point = fixture_station(s + 1);
-    StationPosition& position = setup.stations[static_cast<std::size_t>(s)].positions[2];
-    position.x = point.x;
-    position.y = point.y;
-    position.z = point.z;
-  }
-  return setup;
-}
-
 std::string solve(const EpochData& epoch) {
   ScratchDir scratch;
   {

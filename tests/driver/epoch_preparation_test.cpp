@@ -22,13 +22,6 @@ class EpochPreparation : public ::testing::Test {
     InputFile orbits;
     orbits.open("orbit.sp3");
     load_orbit_table(orbits, table_);
-    for (int s = 0; s < 2; ++s) {
-      FixturePoint point = fixture_station(s + 1);
-      StationPosition& position = setup_.stations[static_cast<std::size_t>(s)].positions[2];
-      position.x = point.x;
-      position.y = point.y;
-      position.z = point.z;
-    }
   }
 
   // Prepares the epoch block `block` with the given interval.
@@ -43,7 +36,7 @@ class EpochPreparation : public ::testing::Test {
 
   ScratchDir scratch_;
   OrbitTable table_;
-  StationSetup setup_;
+  StationSetup setup_ = fixture_setup();
 };
 
 TEST_F(EpochPreparation, AlignsBothStationsToTheGridWithTheClockTerm) {

@@ -67,6 +67,18 @@ std::vector<FixtureSatellite> fixture_satellites() {
   return satellites;
 }
 
+StationSetup fixture_setup() {
+  StationSetup setup;
+  for (int s = 0; s < 2; ++s) {
+    FixturePoint point = fixture_station(s + 1);
+    StationPosition& position = setup.stations[static_cast<std::size_t>(s)].positions[2];
+    position.x = point.x;
+    position.y = point.y;
+    position.z = point.z;
+  }
+  return setup;
+}
+
 double distance(const FixturePoint& a, const FixturePoint& b) {
   double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
   return std::sqrt(dx * dx + dy * dy + dz * dz);

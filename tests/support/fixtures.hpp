@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/station_setup.hpp"
+
 namespace dovra::testing {
 
 struct FixturePoint {
@@ -20,6 +22,9 @@ struct FixtureSatellite {
 // from station 1 at elevations between 20 and 85 degrees.
 FixturePoint fixture_station(int station);
 std::vector<FixtureSatellite> fixture_satellites();
+
+// A station set-up whose geometry points are the two fixture stations.
+StationSetup fixture_setup();
 
 // The geometric distance between two points.
 double distance(const FixturePoint& a, const FixturePoint& b);
