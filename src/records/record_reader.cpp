@@ -45,6 +45,16 @@ std::optional<ReadFailure> parse_integer(std::string_view text, std::int32_t& va
 // (E, e, D or d with an optional sign, or a bare sign) and its digits. Without a decimal point
 // the last `implied_decimals` digits are the fraction. A text with no digits at all is 0.
 std::optional<ReadFailure> parse_real(std::string_view text, int implied_decimals, double& value) {
+  if (implied_decimals == 0 && !text.empty()) {
+    // The common forms ([-]digits.digits, with an E exponent or none) convert as they stand;
+    // anything else, or a value out of range, takes the general path below.
+    std::size_t lead = text[0] == '-' ? 1 : 0;
+    if (lead < text.size() && (is_digit(text[lead]) || text[lead] == '.')) {
+      const char* last = text.data() + text.size();
+      auto [end, error] = std::from_chars(text.data(), last, value);
+      if (error == std::errc() && end == last) return std::nullopt;
+    }
+  }
   std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
