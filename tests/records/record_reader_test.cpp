@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "records/observation_layouts.hpp"
@@ -49,6 +52,28 @@ TEST(FixedRealField, ReadsDigitsBlanksImpliedDecimalsAndExponents) {
   EXPECT_EQ(read_real_field("  4331297.3480", 14, 4), 4331297.348);
   EXPECT_EQ(read_real_field("0.1000000000000000055511151231257827", 40, 4), 0.1);
   EXPECT_EQ(read_real_field("  123", 5, 1), 12.3);
+}
+
+// Every double written in its shortest form, and in the same digits with a D or a bare-sign
+// exponent, reads back as exactly that double: the conversion is correctly rounded.
+TEST(FixedRealField, ReadsEveryShortestTextBackToItsDouble) {
+  std::uint64_t state = 0x9e3779b97f4a7c15u;
+  for (int k = 0; k < 20000; ++k) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    double value = std::bit_cast<double>(state);
+    if (!std::isfinite(value)) continue;
+    char text[64];
+    char* end = std::to_chars(text, text + sizeof(text), value, std::chars_format::scientific).ptr;
+    std::string written(text, end);
+    SCOPED_TRACE(written);
+    ASSERT_EQ(read_real_field(written, 40, 0), value);
+    std::string fortran = written;
+    fortran[fortran.find('e')] = 'D';
+    ASSERT_EQ(read_real_field(fortran, 40, 0), value);
+    std::string bare_sign = written;
+    bare_sign.erase(bare_sign.find('e'), 1);
+    ASSERT_EQ(read_real_field(bare_sign, 40, 0), value);
+  }
 }
 
 TEST(FixedField, RejectsWhatIsNotANumber) {
