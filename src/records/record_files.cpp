@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "records/run_end.hpp"
@@ -159,8 +160,11 @@ void OutputFile::open(std::string_view name) {
 
 void OutputFile::write_record(std::string_view characters) {
   if (!emptied_) {
-    // The old contents are discarded at the first record of the run, not at opening.
-    if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) {
+    // The old contents are discarded at the first record of the run, not at opening. Only a
+    // regular file has contents to discard; a device or a pipe is written as it is.
+    struct stat status {};
+    bool regular = ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+    if (regular && (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0)) {
       fatal_record_error(FileOperation::WRITE, name_, RecordErrorCode::WRITE_FAILED,
                          "file cannot be emptied for writing");
     }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "driver/run_sequence.hpp"
+#include "records/run_end.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace dovra {
@@ -38,6 +40,27 @@ TEST(ProgramRun, MissingOrbitFileEndsTheRunBeforeTheResultFileIsOpened) {
   EXPECT_EQ(run.standard_error, "\r\nrun-time error 1101: OPEN(orbit.sp3)\r\n- file not found\r\n");
   EXPECT_EQ(read_file("dovra.lst"), TITLE);
   EXPECT_EQ(read_file("dovra.out"), "yesterday's results\r\n");
+}
+
+TEST(ProgramRun, EpochBudgetIsTheRoundedSpanPlusOne) {
+  const struct {
+    double start, end, interval;
+    std::int64_t budget;
+  } cases[] = {
+      {0.0, 3600.0, 30.0, 121},   {3600.0, 3600.0, 30.0, 1},
+      {0.0, 75.0, 30.0, 4},       {0.0, 74.7, 30.0, 3},
+      {15.0, 0.0, 30.0, 0},       {0.0, 2147483647.0, 1.0, 2147483648},  // no 32-bit overflow
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.end);
+    EXPECT_EQ(epoch_budget(c.start, c.end, c.interval), c.budget);
+  }
+  EXPECT_EXIT(
+      {
+        install_floating_point_traps();
+        epoch_budget(0.0, 1.0e300, 1.0);
+      },
+      ::testing::ExitedWithCode(1), "floating-point error: invalid");
 }
 
 TEST(ProgramRun, ArgumentsNeverStartARun) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 
 #include "support/scratch_dir.hpp"
@@ -69,6 +71,17 @@ TEST(RunEnd, AnExistingOutputKeepsItsContentsUntilTheFirstRecord) {
   auto written = run_program(DOVRA_RUN_END_PROBE, {"normal", "1"});
   EXPECT_EQ(written.exit_status, 0);
   EXPECT_EQ(read_file("probe.out"), records(1));
+}
+
+// Records that cannot be written out make even a normal end a failure: a lost record is never
+// reported as success.
+TEST(RunEnd, RecordsThatCannotBeWrittenOutEndTheRunWithAWriteError) {
+  ScratchDir scratch;
+  ASSERT_EQ(symlink("/dev/full", "probe.out"), 0);
+  auto run = run_program(DOVRA_RUN_END_PROBE, {"normal", "3"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.standard_error,
+            "\r\nrun-time error 1106: WRITE(probe.out)\r\n- records cannot be written\r\n");
 }
 
 TEST(RealToInteger, TruncatesThroughSixtyFourBitsAndRoundsHalvesAway) {
