@@ -76,6 +76,7 @@ TEST(RunEnd, AnExistingOutputKeepsItsContentsUntilTheFirstRecord) {
 // Records that cannot be written out make even a normal end a failure: a lost record is never
 // reported as success.
 TEST(RunEnd, RecordsThatCannotBeWrittenOutEndTheRunWithAWriteError) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full to fail the writes";
   ScratchDir scratch;
   ASSERT_EQ(symlink("/dev/full", "probe.out"), 0);
   auto run = run_program(DOVRA_RUN_END_PROBE, {"normal", "3"});
