@@ -176,7 +176,6 @@ std::optional<ReadFailure> decode_fixed_fields(std::string_view record, const Re
                                                std::span<const ReadTarget> targets) {
   std::size_t column = 0;
   std::size_t next = 0;
-  char compact[128];
   for (const FieldSpec& field : layout.fields) {
     for (int r = 0; r < field.repeat; ++r) {
       std::size_t width = static_cast<std::size_t>(field.width);
@@ -197,29 +196,14 @@ std::optional<ReadFailure> decode_fixed_fields(std::string_view record, const Re
         case FieldKind::INTEGER:
         case FieldKind::REAL: {
           // Blanks and tabs inside the field are ignored; a comma or carriage return ends it.
-          std::string long_field;
-          std::size_t length = 0;
+          std::string text;
           std::size_t taken = 0;
-          bool ended = false;
           while (taken < width && taken < available) {
             char c = record[column + taken++];
-            if (c == ',' || c == '\r') {
-              ended = true;
-              break;
-            }
-            if (c == ' ' || c == '\t') continue;
-            if (length < sizeof(compact)) {
-              compact[length] = c;
-            } else {
-              if (long_field.empty()) long_field.assign(compact, length);
-              long_field += c;
-            }
-            ++length;
+            if (c == ',' || c == '\r') break;
+            if (c != ' ' && c != '\t') text += c;
           }
-          (void)ended;
           column += taken;
-          std::string_view text = long_field.empty() ? std::string_view(compact, length)
-                                                     : std::string_view(long_field);
           if (auto failure = assign(text, field.decimals, targets[next++])) return failure;
           break;
         }
