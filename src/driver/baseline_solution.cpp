@@ -1,7 +1,7 @@
 // The double-difference baseline solution of one epoch.
 #include "driver/baseline_solution.hpp"
 
-#include "driver/constants.hpp"
+#include "common/constants.hpp"
 #include "geodesy/geodetic.hpp"
 #include "records/fixed_writer.hpp"
 #include "records/output_layouts.hpp"

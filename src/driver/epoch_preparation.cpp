@@ -1,7 +1,7 @@
 // Epoch preparation: reading, grid alignment, clock term, geometry and the reference choice.
 #include "driver/epoch_preparation.hpp"
 
-#include "driver/constants.hpp"
+#include "common/constants.hpp"
 #include "records/record_reader.hpp"
 #include "records/run_end.hpp"
 

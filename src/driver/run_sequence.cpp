@@ -2,7 +2,7 @@
 #include "driver/run_sequence.hpp"
 
 #include "driver/baseline_solution.hpp"
-#include "driver/constants.hpp"
+#include "driver/file_names.hpp"
 #include "driver/epoch_preparation.hpp"
 #include "driver/station_setup.hpp"
 #include "geodesy/normal_equations.hpp"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "driver/constants.hpp"
+#include "common/constants.hpp"
 #include "orbit/orbit_interpolation.hpp"
 
 namespace dovra {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "geodesy/vec3.hpp"
+#include "common/vec3.hpp"
 #include "orbit/orbit_table.hpp"
 
 namespace dovra {

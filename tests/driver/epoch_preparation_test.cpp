@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/constants.hpp"
+#include "common/constants.hpp"
 #include "orbit/time_tag.hpp"
 #include "support/fixtures.hpp"
 #include "support/scratch_dir.hpp"

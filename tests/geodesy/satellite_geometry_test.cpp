@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/constants.hpp"
+#include "common/constants.hpp"
 
 namespace dovra {
 namespace {
