@@ -1,0 +1,49 @@
+// Text lines of an input file, whatever compression it arrives in.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace dovra::merge {
+
+// An input that cannot be read: the file, the line (0 when no line applies) and what is wrong.
+// Its what() is the one-line message "FILE:LINE: MESSAGE" (or "FILE: MESSAGE").
+class InputError : public std::runtime_error {
+ public:
+  InputError(std::string file, std::int64_t line, const std::string& message);
+  const std::string& file() const { return file_; }
+  std::int64_t line() const { return line_; }
+
+ private:
+  std::string file_;
+  std::int64_t line_;
+};
+
+// Streams the lines of a file as plain text. Gzip, bzip2 and Unix compress are recognised by
+// their content (magic bytes), in any nesting, and so is Compact RINEX (Hatanaka 1.0 and 3.0),
+// which is decoded back to the RINEX observation file it was made from. Lines come without
+// their line end (LF or CR LF). Memory stays bounded by the longest line, not the file size.
+class TextSource {
+ public:
+  // Throws InputError when the file cannot be opened or is not a regular file.
+  explicit TextSource(const std::string& path);
+  ~TextSource();
+  TextSource(const TextSource&) = delete;
+  TextSource& operator=(const TextSource&) = delete;
+
+  // The next line into `line`; false at the end of the text. Throws InputError (naming the file
+  // and the line of the decoded text) on a corrupt compressed stream or Compact RINEX record.
+  bool next_line(std::string& line);
+
+  // Number of the line last returned by next_line, counted in the decoded text from 1.
+  std::int64_t line_number() const;
+  const std::string& path() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace dovra::merge
