@@ -37,7 +37,7 @@ TEST(SimCommandLine, BadOptionsEndWithOneLineAndWriteNothing) {
       {"negative interval", {"--interval", "-30", "out"}, "--interval must be positive, got -30"},
       {"zero interval", {"--interval=0", "out"}, "--interval must be positive, got 0"},
       {"unknown option", {"--bogus", "out"}, "unknown option '--bogus' (see --help)"},
-      {"missing value", {"out", "--seed"}, "option --seed needs a value"},
+      {"missing value", {"out", "--seed"}, "--seed: 1 required N missing"},
       {"malformed number",
        {"--sigma", "0.5m", "out"},
        "invalid value '0.5m' for --sigma: expected metres from 0 to 1000"},

@@ -1,9 +1,13 @@
-// Parsing of dovra-sim's command line.
+// Parsing of dovra-sim's command line: CLI11 for the words, the program's own checks for the
+// values.
 #include "sim_options.hpp"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <string_view>
+#include <utility>
 
 namespace dovra::sim {
 
@@ -76,203 +80,284 @@ bool in_range(double value, double low, double high) { return value >= low && va
 
 // The text between single quotes. Built by appending: GCC 12 warns falsely (-Wrestrict) about
 // "'" + std::string at -O2.
-std::string quoted(std::string_view text) {
+std::string in_quotes(std::string_view text) {
   std::string result(1, '\'');
   result.append(text);
   result.push_back('\'');
   return result;
 }
 
+// One option that takes a value: its name as written on the command line and the conversion
+// and range check of its value into the options. `bad_value` is the start of the message for a
+// value that does not convert ("invalid value 'x' for --name").
+struct ValueOption {
+  const char* name;
+  const char* value_name;  // as in the usage text, also in CLI11's message for a missing value
+  bool (*apply)(const std::string& value, const std::string& bad_value, SimOptions& options,
+                std::string& error);
+};
+
+bool fail(std::string& error, std::string message) {
+  error = std::move(message);
+  return false;
+}
+
+bool apply_station_geodetic(int station_index, const std::string& value,
+                            const std::string& bad_value, SimOptions& options, std::string& error) {
+  PositionOption& station = options.stations[station_index];
+  station.form = PositionForm::GEODETIC;
+  if (!parse_triple(value, station.values)) {
+    return fail(error, bad_value + ": expected LAT,LON,HEIGHT (degrees, degrees, metres)");
+  }
+  if (!in_range(station.values[0], -89.9, 89.9) || !in_range(station.values[1], -180.0, 360.0) ||
+      !in_range(station.values[2], -1000.0, 10000.0)) {
+    return fail(error, bad_value +
+                           ": latitude must lie within ±89.9°, longitude within -180..360°, "
+                           "height within -1000..10000 m");
+  }
+  return true;
+}
+
+bool apply_station_cartesian(int station_index, const std::string& value,
+                             const std::string& bad_value, SimOptions& options,
+                             std::string& error) {
+  PositionOption& station = options.stations[station_index];
+  station.form = PositionForm::CARTESIAN;
+  if (!parse_triple(value, station.values)) {
+    return fail(error, bad_value + ": expected X,Y,Z in metres");
+  }
+  return true;
+}
+
+bool apply_name(int station_index, const std::string& value, const std::string& bad_value,
+                SimOptions& options, std::string& error) {
+  bool printable = !value.empty() && value.size() <= 4;
+  for (char c : value) printable = printable && c >= ' ' && c <= '~';
+  if (!printable) return fail(error, bad_value + ": expected one to four printable characters");
+  options.names[station_index] = value;
+  return true;
+}
+
+// Every option with a value, in the order of the usage text.
+const ValueOption VALUE_OPTIONS[] = {
+    {"--date", "YYYY-MM-DD",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (!parse_date(value, options.date)) {
+         return fail(error, bad_value + ": expected a date YYYY-MM-DD");
+       }
+       if (options.date.year < 1901 || options.date.year > 2099) {
+         return fail(error, "--date must lie in the years 1901 to 2099, got " + value);
+       }
+       return true;
+     }},
+    {"--start", "DURATION",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (!parse_duration(value, options.start)) {
+         return fail(error, bad_value + ": expected seconds (or a number with m or h)");
+       }
+       if (!(options.start >= 0.0 && options.start < 86400.0)) {
+         return fail(error,
+                     "--start must lie within the reference day, 0 to 86400 s, got " + value);
+       }
+       return true;
+     }},
+    {"--span", "DURATION",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (!parse_duration(value, options.span)) {
+         return fail(error, bad_value + ": expected seconds (or a number with m or h)");
+       }
+       if (options.span < 0.0) return fail(error, "--span must not be negative, got " + value);
+       if (options.span > 864000.0) {
+         return fail(error, "--span must not exceed 10 days (864000 s), got " + value);
+       }
+       return true;
+     }},
+    {"--interval", "SECONDS",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (!parse_duration(value, options.interval)) {
+         return fail(error, bad_value + ": expected seconds");
+       }
+       if (options.interval <= 0.0) {
+         return fail(error, "--interval must be positive, got " + value);
+       }
+       if (!in_range(options.interval, 0.05, 3600.0)) {
+         return fail(error, "--interval must lie between 0.05 and 3600 s, got " + value);
+       }
+       return true;
+     }},
+    {"--station1", "LAT,LON,H",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       return apply_station_geodetic(0, value, bad_value, options, error);
+     }},
+    {"--station1-xyz", "X,Y,Z",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       return apply_station_cartesian(0, value, bad_value, options, error);
+     }},
+    {"--station2", "LAT,LON,H",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       return apply_station_geodetic(1, value, bad_value, options, error);
+     }},
+    {"--station2-xyz", "X,Y,Z",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       return apply_station_cartesian(1, value, bad_value, options, error);
+     }},
+    {"--apriori-error", "DX,DY,DZ",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       double values[3];
+       if (!parse_triple(value, values) || !in_range(values[0], -1000.0, 1000.0) ||
+           !in_range(values[1], -1000.0, 1000.0) || !in_range(values[2], -1000.0, 1000.0)) {
+         return fail(error, bad_value + ": expected DX,DY,DZ in metres, each within ±1000");
+       }
+       options.apriori_error = {values[0], values[1], values[2]};
+       return true;
+     }},
+    {"--name1", "NAME",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) { return apply_name(0, value, bad_value, options, error); }},
+    {"--name2", "NAME",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) { return apply_name(1, value, bad_value, options, error); }},
+    {"--seed", "N",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (!parse_integer(value, options.seed)) {
+         return fail(error, bad_value + ": expected a whole number from 0 to 18446744073709551615");
+       }
+       return true;
+     }},
+    {"--sigma", "METRES",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (!parse_real(value, options.code_sigma) || !in_range(options.code_sigma, 0.0, 1000.0)) {
+         return fail(error, bad_value + ": expected metres from 0 to 1000");
+       }
+       return true;
+     }},
+    {"--absent", "FRACTION",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (!parse_real(value, options.absent_fraction) ||
+           !in_range(options.absent_fraction, 0.0, 1.0)) {
+         return fail(error, bad_value + ": expected a fraction from 0 to 1");
+       }
+       return true;
+     }},
+    {"--mask", "DEGREES",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (!parse_real(value, options.mask_degrees) || !in_range(options.mask_degrees, 0.0, 90.0)) {
+         return fail(error, bad_value + ": expected degrees from 0 to 90");
+       }
+       return true;
+     }},
+    {"--max-satellites", "N",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (!parse_integer(value, options.max_satellites) || options.max_satellites < 1 ||
+           options.max_satellites > 32) {
+         return fail(error, bad_value + ": expected a whole number from 1 to 32");
+       }
+       return true;
+     }},
+    {"--satellites", "N",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (!parse_integer(value, options.constellation_size) || options.constellation_size < 24 ||
+           options.constellation_size > 32) {
+         return fail(error, bad_value + ": expected a whole number from 24 to 32");
+       }
+       return true;
+     }},
+    {"--orbit-interval", "SECONDS",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (!parse_integer(value, options.orbit_interval) || options.orbit_interval < 1 ||
+           options.orbit_interval > 86400) {
+         return fail(error, bad_value + ": expected whole seconds from 1 to 86400");
+       }
+       return true;
+     }},
+    {"--orbit-epochs", "N",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (!parse_integer(value, options.orbit_epochs) || options.orbit_epochs < 9 ||
+           options.orbit_epochs > 192) {
+         return fail(error, bad_value + ": expected a whole number from 9 to 192");
+       }
+       return true;
+     }},
+};
+
 }  // namespace
 
 bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& options,
                         CommandLineAction& action, std::string& error) {
   action = CommandLineAction::RUN;
-  bool have_directory = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--help" || argument == "-h") {
-      action = CommandLineAction::HELP;
-      return true;
-    }
-    if (argument == "--version") {
-      action = CommandLineAction::VERSION;
-      return true;
-    }
-    if (argument.size() < 2 || argument.compare(0, 2, "--") != 0 || argument == "--") {
-      if (argument.size() > 1 && argument[0] == '-') {
-        error = "unknown option " + quoted(argument) + " (see --help)";
-        return false;
-      }
-      if (have_directory) {
-        error = "more than one directory given: " + quoted(options.directory) + " and " +
-                quoted(argument);
-        return false;
-      }
-      options.directory = argument;
-      have_directory = true;
-      continue;
-    }
-    // --name=value or --name value.
-    std::string name = argument;
-    std::string value;
-    const std::size_t equals = argument.find('=');
-    if (equals != std::string::npos) {
-      name = argument.substr(0, equals);
-      value = argument.substr(equals + 1);
-    } else {
-      static const char* const KNOWN[] = {
-          "--date",     "--start",        "--span",           "--interval",     "--seed",
-          "--sigma",    "--mask",         "--max-satellites", "--satellites",   "--absent",
-          "--station1", "--station1-xyz", "--station2",       "--station2-xyz", "--apriori-error",
-          "--name1",    "--name2",        "--orbit-interval", "--orbit-epochs"};
-      bool known = false;
-      for (const char* option : KNOWN) known = known || name == option;
-      if (!known) {
-        error = "unknown option " + quoted(argument) + " (see --help)";
-        return false;
-      }
-      if (i + 1 >= arguments.size()) {
-        error = "option " + name + " needs a value";
-        return false;
-      }
-      value = arguments[++i];
-    }
-    const std::string bad_value = "invalid value " + quoted(value) + " for " + name;
-    if (name == "--date") {
-      if (!parse_date(value, options.date)) {
-        error = bad_value + ": expected a date YYYY-MM-DD";
-        return false;
-      }
-      if (options.date.year < 1901 || options.date.year > 2099) {
-        error = "--date must lie in the years 1901 to 2099, got " + value;
-        return false;
-      }
-    } else if (name == "--start") {
-      if (!parse_duration(value, options.start)) {
-        error = bad_value + ": expected seconds (or a number with m or h)";
-        return false;
-      }
-      if (!(options.start >= 0.0 && options.start < 86400.0)) {
-        error = "--start must lie within the reference day, 0 to 86400 s, got " + value;
-        return false;
-      }
-    } else if (name == "--span") {
-      if (!parse_duration(value, options.span)) {
-        error = bad_value + ": expected seconds (or a number with m or h)";
-        return false;
-      }
-      if (options.span < 0.0) {
-        error = "--span must not be negative, got " + value;
-        return false;
-      }
-      if (options.span > 864000.0) {
-        error = "--span must not exceed 10 days (864000 s), got " + value;
-        return false;
-      }
-    } else if (name == "--interval") {
-      if (!parse_duration(value, options.interval)) {
-        error = bad_value + ": expected seconds";
-        return false;
-      }
-      if (options.interval <= 0.0) {
-        error = "--interval must be positive, got " + value;
-        return false;
-      }
-      if (!in_range(options.interval, 0.05, 3600.0)) {
-        error = "--interval must lie between 0.05 and 3600 s, got " + value;
-        return false;
-      }
-    } else if (name == "--seed") {
-      if (!parse_integer(value, options.seed)) {
-        error = bad_value + ": expected a whole number from 0 to 18446744073709551615";
-        return false;
-      }
-    } else if (name == "--sigma") {
-      if (!parse_real(value, options.code_sigma) || !in_range(options.code_sigma, 0.0, 1000.0)) {
-        error = bad_value + ": expected metres from 0 to 1000";
-        return false;
-      }
-    } else if (name == "--mask") {
-      if (!parse_real(value, options.mask_degrees) || !in_range(options.mask_degrees, 0.0, 90.0)) {
-        error = bad_value + ": expected degrees from 0 to 90";
-        return false;
-      }
-    } else if (name == "--max-satellites") {
-      if (!parse_integer(value, options.max_satellites) || options.max_satellites < 1 ||
-          options.max_satellites > 32) {
-        error = bad_value + ": expected a whole number from 1 to 32";
-        return false;
-      }
-    } else if (name == "--satellites") {
-      if (!parse_integer(value, options.constellation_size) || options.constellation_size < 24 ||
-          options.constellation_size > 32) {
-        error = bad_value + ": expected a whole number from 24 to 32";
-        return false;
-      }
-    } else if (name == "--absent") {
-      if (!parse_real(value, options.absent_fraction) ||
-          !in_range(options.absent_fraction, 0.0, 1.0)) {
-        error = bad_value + ": expected a fraction from 0 to 1";
-        return false;
-      }
-    } else if (name == "--station1" || name == "--station2") {
-      PositionOption& station = options.stations[name == "--station1" ? 0 : 1];
-      station.form = PositionForm::GEODETIC;
-      if (!parse_triple(value, station.values)) {
-        error = bad_value + ": expected LAT,LON,HEIGHT (degrees, degrees, metres)";
-        return false;
-      }
-      if (!in_range(station.values[0], -89.9, 89.9) ||
-          !in_range(station.values[1], -180.0, 360.0) ||
-          !in_range(station.values[2], -1000.0, 10000.0)) {
-        error = bad_value +
-                ": latitude must lie within ±89.9°, longitude within -180..360°, height within "
-                "-1000..10000 m";
-        return false;
-      }
-    } else if (name == "--station1-xyz" || name == "--station2-xyz") {
-      PositionOption& station = options.stations[name == "--station1-xyz" ? 0 : 1];
-      station.form = PositionForm::CARTESIAN;
-      if (!parse_triple(value, station.values)) {
-        error = bad_value + ": expected X,Y,Z in metres";
-        return false;
-      }
-    } else if (name == "--apriori-error") {
-      double values[3];
-      if (!parse_triple(value, values) || !in_range(values[0], -1000.0, 1000.0) ||
-          !in_range(values[1], -1000.0, 1000.0) || !in_range(values[2], -1000.0, 1000.0)) {
-        error = bad_value + ": expected DX,DY,DZ in metres, each within ±1000";
-        return false;
-      }
-      options.apriori_error = {values[0], values[1], values[2]};
-    } else if (name == "--name1" || name == "--name2") {
-      bool printable = !value.empty() && value.size() <= 4;
-      for (char c : value) printable = printable && c >= ' ' && c <= '~';
-      if (!printable) {
-        error = bad_value + ": expected one to four printable characters";
-        return false;
-      }
-      options.names[name == "--name1" ? 0 : 1] = value;
-    } else if (name == "--orbit-interval") {
-      if (!parse_integer(value, options.orbit_interval) || options.orbit_interval < 1 ||
-          options.orbit_interval > 86400) {
-        error = bad_value + ": expected whole seconds from 1 to 86400";
-        return false;
-      }
-    } else if (name == "--orbit-epochs") {
-      if (!parse_integer(value, options.orbit_epochs) || options.orbit_epochs < 9 ||
-          options.orbit_epochs > 192) {
-        error = bad_value + ": expected a whole number from 9 to 192";
-        return false;
-      }
-    } else {
-      error = "unknown option " + quoted(name) + " (see --help)";
+  // CLI11 splits the words (--name value, --name=value, flags, the directory) and reports a
+  // missing value; the values are then converted and checked here in command-line order, so that
+  // a later option overrides an earlier one (--station1 after --station1-xyz) and every message
+  // names the value as given. The usage text is the program's own, so CLI11's help flag is
+  // replaced by a plain one; unknown options and a second directory are kept as extras and
+  // reported in the program's words.
+  CLI::App app("", "dovra-sim");
+  app.set_help_flag();
+  app.allow_extras();
+  const CLI::Option* help = app.add_flag("-h,--help");
+  const CLI::Option* version = app.add_flag("--version");
+  std::map<const CLI::Option*, const ValueOption*> value_options;
+  for (const ValueOption& option : VALUE_OPTIONS) {
+    value_options[app.add_option(option.name)->type_name(option.value_name)->take_all()] = &option;
+  }
+  const CLI::Option* directory = app.add_option("DIR", options.directory);
+  try {
+    // CLI11 takes the words last first.
+    app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
+  } catch (const CLI::ParseError& failure) {
+    error = failure.what();
+    return false;
+  }
+  if (help->count() > 0) {
+    action = CommandLineAction::HELP;
+    return true;
+  }
+  if (version->count() > 0) {
+    action = CommandLineAction::VERSION;
+    return true;
+  }
+  for (const std::string& extra : app.remaining()) {
+    if (extra == "--") continue;
+    if (extra.size() > 1 && extra[0] == '-') {
+      error = "unknown option " + in_quotes(extra) + " (see --help)";
       return false;
     }
   }
-  if (!have_directory) {
+  // Each occurrence of an option, in command-line order, with its own value.
+  std::map<const CLI::Option*, std::size_t> occurrences;
+  for (const CLI::Option* option : app.parse_order()) {
+    const auto found = value_options.find(option);
+    if (found == value_options.end()) continue;
+    const std::string& value = option->results().at(occurrences[option]++);
+    const std::string bad_value =
+        "invalid value " + in_quotes(value) + " for " + found->second->name;
+    if (!found->second->apply(value, bad_value, options, error)) return false;
+  }
+  if (directory->count() == 0) {
     error = "no output directory given (usage: dovra-sim [options] DIR; see --help)";
+    return false;
+  }
+  for (const std::string& extra : app.remaining()) {
+    if (extra == "--") continue;
+    error = "more than one directory given: " + in_quotes(options.directory) + " and " +
+            in_quotes(extra);
     return false;
   }
   return true;
