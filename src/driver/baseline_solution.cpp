@@ -10,9 +10,6 @@
 namespace dovra {
 namespace {
 
-constexpr int TOO_MANY_DOUBLE_DIFFERENCES_STOP = 39483;
-constexpr int A_PRIORI_CONVERSION_STOP = 90430;
-constexpr int CORRECTED_CONVERSION_STOP = 90431;
 constexpr std::array<std::int32_t, 3> PARAMETERS = {1, 2, 3};  // station 2's x, y, z
 
 // Absent is at or above the limit here as in the alignment and the file: a value of exactly
@@ -50,7 +47,7 @@ void solve_epoch(const EpochData& epoch, const StationSetup& setup, NormalEquati
   for (std::size_t j = 0; j < static_cast<std::size_t>(epoch.satellite_count); ++j) {
     if (j == r || !usable_slot(j)) continue;
     n = n + 1;
-    if (n > MAX_DOUBLE_DIFFERENCES) stop_with_code(TOO_MANY_DOUBLE_DIFFERENCES_STOP);
+    if (n > MAX_DOUBLE_DIFFERENCES) stop_with_code(StopCode::TOO_MANY_DOUBLE_DIFFERENCES);
     const double observed = (station_2.l1_code[j] - station_1.l1_code[j]) - observed_single;
     const double computed =
         (station_2.geometry[j].range - station_1.geometry[j].range) - computed_single;
@@ -64,24 +61,26 @@ void solve_epoch(const EpochData& epoch, const StationSetup& setup, NormalEquati
   normal_equations_reset(equations);
   for (std::int32_t i = 0; i < n; ++i) {
     const DoubleDifference& entry = differences[static_cast<std::size_t>(i)];
-    normal_equations_add(equations, entry.design_row, entry.misclosure, 1.0, PARAMETERS);
+    const std::array<double, 3> coefficients = {entry.design_row.x, entry.design_row.y,
+                                                entry.design_row.z};
+    normal_equations_add(equations, coefficients, entry.misclosure, 1.0, PARAMETERS);
   }
   normal_equations_symmetrize(equations);
   invert_in_place(equations.normal_matrix, 3);
   std::array<double, 3> correction{};
   matrix_multiply(equations.normal_matrix, equations.right_hand_side, correction, 3, 3, 1);
 
-  const StationPosition& a_priori = geometry_point(setup.stations[1]);
+  const Vec3& a_priori = geometry_point(setup.stations[1]).cartesian;
   double latitude = 0.0, longitude = 0.0, height = 0.0;
   if (!cartesian_to_geodetic(a_priori.x, a_priori.y, a_priori.z, latitude, longitude, height)) {
-    stop_with_code(A_PRIORI_CONVERSION_STOP);
+    stop_with_code(StopCode::A_PRIORI_CONVERSION);
   }
   // The misclosures are computed minus observed, so the correction is the a-priori error.
   const double x = a_priori.x - correction[0];
   const double y = a_priori.y - correction[1];
   const double z = a_priori.z - correction[2];
   if (!cartesian_to_geodetic(x, y, z, latitude, longitude, height)) {
-    stop_with_code(CORRECTED_CONVERSION_STOP);
+    stop_with_code(StopCode::CORRECTED_CONVERSION);
   }
   write_fixed_record(results, RESULT_LINE_LAYOUT,
                      {station_1.epoch_time, latitude * DEGREES_PER_RADIAN,

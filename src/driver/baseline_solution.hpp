@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/vec3.hpp"
 #include "driver/epoch_preparation.hpp"
 #include "driver/station_setup.hpp"
 #include "geodesy/normal_equations.hpp"
@@ -19,7 +20,7 @@ constexpr double MIN_RANGE = 0.01;  // m; a geometry range below it is not usabl
 // One double difference: station 2 minus station 1, satellite minus reference satellite.
 struct DoubleDifference {
   double misclosure = 0.0;  // m, computed minus observed
-  std::array<double, 3> design_row{};  // derivatives by station 2's x, y, z
+  Vec3 design_row;          // derivatives by station 2's x, y, z
 };
 
 // Solves `epoch` for station 2's position by one least-squares step from its a-priori position

@@ -3,12 +3,11 @@
 
 #include "common/constants.hpp"
 #include "records/record_reader.hpp"
+#include "records/real_to_integer.hpp"
 #include "records/run_end.hpp"
 
 namespace dovra {
 namespace {
-
-constexpr int SATELLITE_COUNT_STOP = 84343;
 
 // Moves a station's epoch time onto the grid: n = t / interval rounded half away from zero.
 void align_to_grid(double epoch_time, double epoch_interval, StationEpoch& station) {
@@ -18,9 +17,22 @@ void align_to_grid(double epoch_time, double epoch_interval, StationEpoch& stati
   station.epoch_time = grid_time;
 }
 
-Vec3 position_of(const StationPosition& point) { return {point.x, point.y, point.z}; }
-
 }  // namespace
+
+std::int32_t choose_reference_satellite(const EpochData& epoch) {
+  const StationEpoch& station_1 = epoch.stations[0];
+  double minimum = REFERENCE_START;
+  std::int32_t reference = NO_REFERENCE;
+  for (std::int32_t slot = 1; slot <= epoch.satellite_count; ++slot) {
+    const std::size_t k = static_cast<std::size_t>(slot - 1);
+    if (!station_1.geometry_found[k]) continue;
+    if (station_1.l1_code[k] < minimum) {  // strictly: of equal values the earlier slot stays
+      minimum = station_1.l1_code[k];
+      reference = slot;
+    }
+  }
+  return reference;
+}
 
 bool prepare_epoch(InputFile& observations, const StationSetup& setup, const OrbitTable& table,
                    double epoch_interval, EpochData& epoch) {
@@ -30,17 +42,15 @@ bool prepare_epoch(InputFile& observations, const StationSetup& setup, const Orb
     return false;
   }
   if (epoch.satellite_count < 1 || epoch.satellite_count > MAX_SATELLITES) {
-    stop_with_code(SATELLITE_COUNT_STOP);
+    stop_with_code(StopCode::SATELLITE_COUNT);
   }
   StationEpoch& station_1 = epoch.stations[0];
   StationEpoch& station_2 = epoch.stations[1];
   align_to_grid(time_1, epoch_interval, station_1);
   align_to_grid(time_2, epoch_interval, station_2);
-  const Vec3 point_1 = position_of(geometry_point(setup.stations[0]));
-  const Vec3 point_2 = position_of(geometry_point(setup.stations[1]));
+  const std::array<Vec3, 2> points = {geometry_point(setup.stations[0]).cartesian,
+                                      geometry_point(setup.stations[1]).cartesian};
 
-  double minimum = REFERENCE_START;
-  epoch.reference_slot = NO_REFERENCE;
   // The six values that are not first-frequency code ranges are read and take part in nothing.
   double phase_1 = 0.0, phase_2 = 0.0, code2_1 = 0.0, code2_2 = 0.0, phase2_1 = 0.0,
          phase2_2 = 0.0;
@@ -54,22 +64,16 @@ bool prepare_epoch(InputFile& observations, const StationSetup& setup, const Orb
     if (code_1 < MISSING_VALUE_LIMIT) code_1 = code_1 - SPEED_OF_LIGHT * station_1.time_offset;
     if (code_2 < MISSING_VALUE_LIMIT) code_2 = code_2 - SPEED_OF_LIGHT * station_2.time_offset;
 
-    SatelliteGeometry& geometry_1 = station_1.geometry[k];
-    if (satellite_geometry(epoch.prn[k], table, station_1.epoch_time, point_1, code_1,
-                           geometry_1)) {
-      if (code_1 < minimum) {  // strictly: of equal values the earlier record stays
-        minimum = code_1;
-        epoch.reference_slot = slot;
-      }
-    } else {
-      geometry_1.range = 0.0;
-    }
-    SatelliteGeometry& geometry_2 = station_2.geometry[k];
-    if (!satellite_geometry(epoch.prn[k], table, station_2.epoch_time, point_2, code_2,
-                            geometry_2)) {
-      geometry_2.range = 0.0;
+    // Geometry from station 1, then from station 2.
+    for (std::size_t s = 0; s < 2; ++s) {
+      StationEpoch& station = epoch.stations[s];
+      station.geometry_found[k] = satellite_geometry(epoch.prn[k], table, station.epoch_time,
+                                                     points[s], station.l1_code[k],
+                                                     station.geometry[k]);
+      if (!station.geometry_found[k]) station.geometry[k].range = 0.0;
     }
   }
+  epoch.reference_slot = choose_reference_satellite(epoch);
   return true;
 }
 

@@ -23,6 +23,7 @@ struct StationEpoch {
   std::array<double, MAX_SATELLITES> l1_code{};  // m, first-frequency code range per slot
   // Range and line of sight per slot; a failed computation has range 0.0.
   std::array<SatelliteGeometry, MAX_SATELLITES> geometry{};
+  std::array<bool, MAX_SATELLITES> geometry_found{};  // the computation of the slot succeeded
 };
 
 // The epoch being processed. Slots count from 1 in the program's terms and are stored from
@@ -40,6 +41,11 @@ struct EpochData {
 // absent and left as read. Stops the run with 84343 for a satellite count outside 1..32 (and
 // with 88998 from the interpolation); an unreadable record, or the end of the file inside the
 // block, is a fatal READ error. An interval of zero ends the run with a floating-point error.
+// The reference satellite of a prepared epoch: the slot, among those whose geometry from
+// station 1 was computed, with the smallest station-1 code range below REFERENCE_START (after
+// the clock term); of equal ranges the earlier slot. NO_REFERENCE when there is none.
+std::int32_t choose_reference_satellite(const EpochData& epoch);
+
 bool prepare_epoch(InputFile& observations, const StationSetup& setup, const OrbitTable& table,
                    double epoch_interval, EpochData& epoch);
 

@@ -10,6 +10,7 @@
 #include "records/free_writer.hpp"
 #include "records/output_layouts.hpp"
 #include "records/record_files.hpp"
+#include "records/real_to_integer.hpp"
 #include "records/run_end.hpp"
 
 namespace dovra {
@@ -50,9 +51,8 @@ void run_program() {
   orbits.open(ORBIT_FILE);
   results.open(RESULT_FILE);
   read_station_setup(observations, listing, station_setup);
-  // The orbit epochs become TimeTags of the reference date, so the header comes first.
   orbits.rewind();
-  load_orbit_table(orbits, orbit_table);
+  load_orbit_table(orbits, station_setup.reference_mjd, orbit_table);
   orbits.close();
   run_epochs(orbit_table);
   write_free_record(listing, {LISTING_CLOSING});

@@ -10,23 +10,24 @@
 namespace dovra {
 namespace {
 
+// Reads one position record; the first of a station also gives its name.
 void read_position(InputFile& observations, const RecordLayout& layout, StationPosition& position,
                    std::span<char> name = {}) {
-  if (name.empty()) {
-    read_fixed_record(observations, layout,
-                      {&position.x, &position.y, &position.z, &position.latitude_degrees,
-                       &position.longitude_degrees, &position.height});
-  } else {
-    read_fixed_record(observations, layout,
-                      {name, &position.x, &position.y, &position.z, &position.latitude_degrees,
-                       &position.longitude_degrees, &position.height});
-  }
+  const std::array<ReadTarget, 7> targets = {name,
+                                             &position.cartesian.x,
+                                             &position.cartesian.y,
+                                             &position.cartesian.z,
+                                             &position.latitude_degrees,
+                                             &position.longitude_degrees,
+                                             &position.height};
+  std::span<const ReadTarget> fields(targets);
+  read_fixed_record(observations, layout, name.empty() ? fields.subspan(1) : fields);
 }
 
-void read_table(InputFile& observations, std::array<double, 19>& t) {
-  read_fixed_record(observations, TABLE_RECORD_LAYOUT,
-                    {&t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6], &t[7], &t[8], &t[9], &t[10],
-                     &t[11], &t[12], &t[13], &t[14], &t[15], &t[16], &t[17], &t[18]});
+void read_table(InputFile& observations, std::array<double, 19>& table) {
+  std::array<ReadTarget, 19> targets;
+  for (std::size_t k = 0; k < table.size(); ++k) targets[k] = &table[k];
+  read_fixed_record(observations, TABLE_RECORD_LAYOUT, targets);
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void read_station_setup(InputFile& observations, OutputFile& listing, StationSet
     read_table(observations, station.value_tables[1]);
   }
   read_free_values(observations, {&setup.span_start, &setup.span_end, &setup.epoch_interval});
-  set_reference_mjd(year, month, day);
+  setup.reference_mjd = reference_mjd_of(year, month, day);
   write_fixed_record(listing, DATE_LINE_LAYOUT, {year, month, day});
 }
 

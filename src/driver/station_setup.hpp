@@ -5,13 +5,15 @@
 #include <array>
 #include <cstdint>
 
+#include "common/vec3.hpp"
+#include "orbit/time_tag.hpp"
 #include "records/record_files.hpp"
 
 namespace dovra {
 
 // One position of a station as the header gives it.
 struct StationPosition {
-  double x = 0.0, y = 0.0, z = 0.0;  // m, Earth-fixed
+  Vec3 cartesian;  // m, Earth-fixed
   double latitude_degrees = 0.0;
   double longitude_degrees = 0.0;
   double height = 0.0;  // m, ellipsoidal
@@ -31,14 +33,15 @@ inline const StationPosition& geometry_point(const StationRecord& station) {
 
 struct StationSetup {
   std::array<std::int32_t, 3> reference_date{};  // year (four digits), month, day
+  ReferenceMjd reference_mjd;                    // of reference_date: the origin of TimeTags
   std::array<StationRecord, 2> stations{};       // station 1 (held fixed), station 2
   double span_start = 0.0;      // s, TimeTag scale; only end - start is used
   double span_end = 0.0;        // s
   double epoch_interval = 0.0;  // s, spacing of the epoch grid anchored at TimeTag 0
 };
 
-// Reads the observation header from `observations` into `setup`, sets the reference MJD (stop
-// 34587 for a year before 1900) and writes the date line to `listing`. Leaves `observations` at
+// Reads the observation header from `observations` into `setup`, with the reference MJD of its
+// date (stop 34587 for a year before 1900), and writes the date line to `listing`. Leaves `observations` at
 // the first epoch record. A header that ends early or cannot be read is a fatal READ error.
 void read_station_setup(InputFile& observations, OutputFile& listing, StationSetup& setup);
 

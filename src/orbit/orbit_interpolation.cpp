@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "records/real_to_integer.hpp"
 #include "records/run_end.hpp"
 
 namespace dovra {
 namespace {
-
-constexpr std::int32_t NODE_OUTSIDE_WINDOW_STOP = 88998;
 
 // The double nearest to 1/24; the common factor of the denominators, applied once at the end.
 constexpr double ONE_TWENTY_FOURTH = 0.041666666666666664;
@@ -22,7 +21,7 @@ constexpr double ABSENT_POSITION_SQUARED = 0.01;  // m^2
 std::int32_t node_at(double xi) {
   std::int32_t n = round_to_nearest(xi);
   if (std::fabs(xi - static_cast<double>(n)) > NODE_TOLERANCE) return -1;
-  if (n < 0 || n > ORBIT_WINDOW_SIZE - 1) stop_with_code(NODE_OUTSIDE_WINDOW_STOP);
+  if (n < 0 || n > ORBIT_WINDOW_SIZE - 1) stop_with_code(StopCode::NODE_OUTSIDE_WINDOW);
   return n;
 }
 
@@ -61,22 +60,22 @@ double lagrange_nine_point(double xi, const double* f) {
   return LagrangeTerms(xi).evaluate(f);
 }
 
-bool interpolate_orbit(std::int32_t satellite, double t, const OrbitTable& table, double& x,
-                       double& y, double& z, double& clock) {
+bool interpolate_orbit(std::int32_t satellite, double t, const OrbitTable& table, Vec3& position,
+                       double& clock) {
   // Satellite numbers come from the observation file unchecked; one without a column has no data.
   // A table with fewer rows than a window has never been loaded.
   if (satellite < 1 || satellite > ORBIT_MAX_SATELLITES) return false;
-  if (table.epoch_count < ORBIT_WINDOW_SIZE) return false;
+  if (table.row_stride < ORBIT_WINDOW_SIZE) return false;
 
-  const std::size_t column =
-      static_cast<std::size_t>(satellite - 1) * static_cast<std::size_t>(table.epoch_count);
+  const std::size_t column = orbit_cell(table, 1, satellite);
   const double x1 = table.x[column];
   const double y1 = table.y[column];
   const double z1 = table.z[column];
   if (x1 * x1 + y1 * y1 + z1 * z1 <= ABSENT_POSITION_SQUARED) return false;
   if (t < table.first_time || t > table.last_time) return false;
 
-  std::int32_t k0 = round_to_nearest((t - table.first_time) / table.interval) - 3;
+  const std::int32_t nearest_row = round_to_nearest((t - table.first_time) / table.interval) + 1;
+  std::int32_t k0 = nearest_row - ORBIT_WINDOW_OFFSET;
   double t0 = 0.0;
   if (k0 < 1) {
     k0 = 1;
@@ -98,16 +97,14 @@ bool interpolate_orbit(std::int32_t satellite, double t, const OrbitTable& table
   const double xi = (t - t0) / table.interval;
   if (std::int32_t node = node_at(xi); node >= 0) {
     const std::size_t cell = window + static_cast<std::size_t>(node);
-    x = table.x[cell];
-    y = table.y[cell];
-    z = table.z[cell];
+    position = {table.x[cell], table.y[cell], table.z[cell]};
     clock = table.clock[cell];
     return true;
   }
   const LagrangeTerms terms(xi);
-  x = terms.evaluate(&table.x[window]);
-  y = terms.evaluate(&table.y[window]);
-  z = terms.evaluate(&table.z[window]);
+  position.x = terms.evaluate(&table.x[window]);
+  position.y = terms.evaluate(&table.y[window]);
+  position.z = terms.evaluate(&table.z[window]);
   clock = terms.evaluate(&table.clock[window]);
   return true;
 }

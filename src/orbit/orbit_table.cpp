@@ -2,6 +2,7 @@
 #include "orbit/orbit_table.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -10,14 +11,11 @@
 #include "records/free_writer.hpp"
 #include "records/record_layout.hpp"
 #include "records/record_reader.hpp"
+#include "records/real_to_integer.hpp"
 #include "records/run_end.hpp"
 
 namespace dovra {
 namespace {
-
-constexpr std::int32_t EPOCH_COUNT_STOP = 47394;
-constexpr std::int32_t SATELLITE_NUMBER_STOP = 47395;
-constexpr std::int32_t EARLY_EPOCH_LINE_STOP = 89756;
 
 constexpr std::int32_t HEADER_LINES = 22;
 constexpr std::size_t BODY_LINE_LENGTH = 60;  // columns of a body line that are looked at
@@ -55,11 +53,6 @@ struct BodyLine {
   char marker() const { return text[0]; }
 };
 
-std::size_t cell_index(const OrbitTable& table, std::int32_t row, std::int32_t satellite) {
-  return static_cast<std::size_t>(satellite - 1) * static_cast<std::size_t>(table.epoch_count) +
-         static_cast<std::size_t>(row - 1);
-}
-
 // Reads header lines 1 to 22; returns N in `epoch_count` and S in `satellites_per_epoch`.
 void read_header(InputFile& file, std::int32_t& epoch_count, std::int32_t& satellites_per_epoch) {
   std::int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0;
@@ -71,7 +64,7 @@ void read_header(InputFile& file, std::int32_t& epoch_count, std::int32_t& satel
       {&year, &month, &day, &hour, &minute, &seconds, &epoch_count, std::span<char>(first_text)});
   if (epoch_count < ORBIT_WINDOW_SIZE || epoch_count > ORBIT_MAX_EPOCHS) {
     write_free_record_to_console({"ephem nepoch error, nepoch= ", epoch_count});
-    stop_with_code(EPOCH_COUNT_STOP);
+    stop_with_code(StopCode::ORBIT_EPOCH_COUNT);
   }
   read_fixed_record(file, TEXT_LINE_LAYOUT, {std::span<char>(discarded)});
   read_fixed_record(file, SATELLITE_COUNT_LAYOUT, {&satellites_per_epoch});
@@ -92,7 +85,7 @@ void read_epoch_positions(InputFile& file, std::int32_t row, std::int32_t satell
                          "end of file");
     }
     BodyLine line(record);
-    if (line.marker() == '*') stop_with_code(EARLY_EPOCH_LINE_STOP);
+    if (line.marker() == '*') stop_with_code(StopCode::ORBIT_EARLY_EPOCH_LINE);
     if (line.marker() != 'P' && line.marker() != 'p') continue;
     ++found;
     std::int32_t satellite = 0;
@@ -100,7 +93,7 @@ void read_epoch_positions(InputFile& file, std::int32_t row, std::int32_t satell
     decode_fixed_record(line.view(), POSITION_LINE_LAYOUT, {&satellite, &x, &y, &z, &clock}, file);
     if (satellite < 1 || satellite > ORBIT_MAX_SATELLITES) {
       write_free_record_to_console({"ephem prn error, prn= ", satellite});
-      stop_with_code(SATELLITE_NUMBER_STOP);
+      stop_with_code(StopCode::ORBIT_SATELLITE_NUMBER);
     }
     // The SP3 file writes 999999.999999 for an absent clock; the cell then keeps what it held,
     // its position included.
@@ -120,10 +113,10 @@ void finish_table(std::int32_t epochs_read, OrbitTable& table) {
 
 }  // namespace
 
-void reset_orbit_table(OrbitTable& table, std::int32_t epoch_count) {
+void reset_orbit_table(OrbitTable& table, std::int32_t row_stride) {
   std::size_t cells =
-      static_cast<std::size_t>(epoch_count) * static_cast<std::size_t>(ORBIT_MAX_SATELLITES);
-  table.epoch_count = epoch_count;
+      static_cast<std::size_t>(row_stride) * static_cast<std::size_t>(ORBIT_MAX_SATELLITES);
+  table.row_stride = row_stride;
   table.x.assign(cells, 0.0);
   table.y.assign(cells, 0.0);
   table.z.assign(cells, 0.0);
@@ -134,14 +127,14 @@ void reset_orbit_table(OrbitTable& table, std::int32_t epoch_count) {
 
 void store_orbit_record(std::int32_t row, std::int32_t satellite, double x, double y, double z,
                         double clock, OrbitTable& table) {
-  std::size_t cell = cell_index(table, row, satellite);
+  std::size_t cell = orbit_cell(table, row, satellite);
   table.x[cell] = x;
   table.y[cell] = y;
   table.z[cell] = z;
   table.clock[cell] = clock;
 }
 
-void load_orbit_table(InputFile& file, OrbitTable& table) {
+void load_orbit_table(InputFile& file, const ReferenceMjd& reference, OrbitTable& table) {
   std::int32_t epoch_count = 0;
   std::int32_t satellites_per_epoch = 0;
   read_header(file, epoch_count, satellites_per_epoch);
@@ -156,7 +149,7 @@ void load_orbit_table(InputFile& file, OrbitTable& table) {
     double seconds = 0.0;
     decode_fixed_record(line.view(), EPOCH_LINE_LAYOUT,
                         {&year, &month, &day, &hour, &minute, &seconds}, file);
-    TimeTag t = time_tag_from_calendar(year, month, day, hour, minute, seconds);
+    TimeTag t = time_tag_from_calendar(reference, year, month, day, hour, minute, seconds);
     ++epochs_read;
     if (t < table.first_time) table.first_time = t;
     if (t > table.last_time) table.last_time = t;

@@ -1,17 +1,14 @@
 // Calendar dates to Modified Julian Days and TimeTags.
 #include "orbit/time_tag.hpp"
 
+#include "records/real_to_integer.hpp"
 #include "records/run_end.hpp"
 
 namespace dovra {
 
-ReferenceMjd reference_mjd;
-
 namespace {
 
 constexpr std::int32_t EARLIEST_YEAR = 1900;
-constexpr std::int32_t REFERENCE_MJD_YEAR_STOP = 34587;
-constexpr std::int32_t TIME_TAG_YEAR_STOP = 34589;
 
 // 32-bit integer arithmetic that wraps instead of overflowing, as the program's integers do.
 std::int32_t wrap_to_int32(std::int64_t value) {
@@ -20,7 +17,7 @@ std::int32_t wrap_to_int32(std::int64_t value) {
 
 // The calendar rule; `stop_code` is the caller's stop for a year before 1900.
 std::int32_t modified_julian_day(std::int32_t year, std::int32_t month, std::int32_t day,
-                                 std::int32_t stop_code) {
+                                 StopCode stop_code) {
   if (year < EARLIEST_YEAR) stop_with_code(stop_code);
   std::int64_t y = year;
   std::int64_t m = month;
@@ -37,14 +34,15 @@ std::int32_t modified_julian_day(std::int32_t year, std::int32_t month, std::int
 
 }  // namespace
 
-void set_reference_mjd(std::int32_t year, std::int32_t month, std::int32_t day) {
-  reference_mjd.mjd = modified_julian_day(year, month, day, REFERENCE_MJD_YEAR_STOP);
+ReferenceMjd reference_mjd_of(std::int32_t year, std::int32_t month, std::int32_t day) {
+  return {modified_julian_day(year, month, day, StopCode::REFERENCE_DATE_YEAR)};
 }
 
-TimeTag time_tag_from_calendar(std::int32_t year, std::int32_t month, std::int32_t day,
-                               std::int32_t hour, std::int32_t minute, double seconds) {
-  std::int32_t mjd = modified_julian_day(year, month, day, TIME_TAG_YEAR_STOP);
-  std::int32_t days = wrap_to_int32(std::int64_t{mjd} - reference_mjd.mjd);
+TimeTag time_tag_from_calendar(const ReferenceMjd& reference, std::int32_t year,
+                               std::int32_t month, std::int32_t day, std::int32_t hour,
+                               std::int32_t minute, double seconds) {
+  std::int32_t mjd = modified_julian_day(year, month, day, StopCode::TIME_TAG_YEAR);
+  std::int32_t days = wrap_to_int32(std::int64_t{mjd} - reference.mjd);
   std::int32_t minute_seconds = wrap_to_int32(std::int64_t{minute} * 60);
   std::int32_t hour_seconds = wrap_to_int32(std::int64_t{hour} * 3600);
   // Summed left to right, the seconds last, so that the fraction of a second is added to the

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "records/fixed_writer.hpp"
-#include "records/run_end.hpp"
+#include "records/console.hpp"
 
 namespace dovra {
 namespace {

@@ -16,16 +16,20 @@ constexpr std::size_t INPUT_BUFFER_SIZE = 1 << 20;   // bytes
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;  // bytes
 
 // The output files of the run, so that every ending can write them out. The program opens two.
-constexpr int MAX_OUTPUT_FILES = 8;
-OutputFile* volatile output_files[MAX_OUTPUT_FILES] = {};
+OutputFile* volatile output_files[MAX_OPEN_OUTPUT_FILES] = {};
 
-void register_output(OutputFile* file) {
+// Enters `file` in the list that every ending writes out; false when the list is full.
+bool register_output(OutputFile* file) {
   for (auto& slot : output_files) {
-    if (slot == nullptr || slot == file) {
+    if (slot == file) return true;
+  }
+  for (auto& slot : output_files) {
+    if (slot == nullptr) {
       slot = file;
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 void unregister_output(OutputFile* file) {
@@ -147,6 +151,11 @@ OutputFile::~OutputFile() {
 
 void OutputFile::open(std::string_view name) {
   name_ = name;
+  // Registered before it exists, so that a file the endings could not write out is never made.
+  if (!register_output(this)) {
+    fatal_record_error(FileOperation::OPEN, name_, RecordErrorCode::FILE_NOT_OPENED,
+                       "more output files open than a run can keep");
+  }
   fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0) {
     fatal_record_error(FileOperation::OPEN, name_, RecordErrorCode::FILE_NOT_OPENED,
@@ -155,7 +164,6 @@ void OutputFile::open(std::string_view name) {
   buffer_ = std::make_unique<char[]>(OUTPUT_BUFFER_SIZE);
   used_ = 0;
   emptied_ = false;
-  register_output(this);
 }
 
 void OutputFile::write_record(std::string_view characters) {

@@ -73,6 +73,9 @@ class OutputFile {
   std::size_t used_ = 0;  // bytes of complete records in buffer_
 };
 
+// Output files that may be open at once; opening one more is a fatal OPEN error.
+constexpr int MAX_OPEN_OUTPUT_FILES = 8;
+
 // Writes out every open output file; returns the first that failed, or nullptr. Async-signal-safe.
 const OutputFile* write_out_all_output_files() noexcept;
 

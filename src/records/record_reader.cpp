@@ -1,149 +1,25 @@
 // Reading fixed-column and free-form records by the program's reading rules.
 #include "records/record_reader.hpp"
 
-#include <charconv>
 #include <cstdint>
-#include <limits>
 #include <string>
+
+#include "records/number_text.hpp"
 
 namespace dovra {
 namespace {
 
-const ReadFailure INVALID_INTEGER{RecordErrorCode::INVALID_FIELD,
-                                  "invalid character in an integer field"};
-const ReadFailure INVALID_REAL{RecordErrorCode::INVALID_FIELD,
-                               "invalid character in a real field"};
-const ReadFailure INTEGER_RANGE{RecordErrorCode::VALUE_OUT_OF_RANGE,
-                                "integer value beyond the 32-bit range"};
-const ReadFailure REAL_RANGE{RecordErrorCode::VALUE_OUT_OF_RANGE,
-                             "real value beyond the range of a double"};
+const ReadFailure INVALID_TEXT_TARGET{RecordErrorCode::INVALID_FIELD,
+                                      "invalid character in a real field"};
 const ReadFailure ZERO_REPEAT{RecordErrorCode::ZERO_REPEAT_COUNT, "repeat count of zero"};
 const ReadFailure INVALID_REPEAT{RecordErrorCode::INVALID_FIELD, "invalid repeat count"};
-
-constexpr std::int64_t EXPONENT_LIMIT = 1000000;  // exponents are clamped here before use
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Reads an integer written as an optional sign and digits; a text with no digits at all is 0.
-std::optional<ReadFailure> parse_integer(std::string_view text, std::int32_t& value) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::int64_t magnitude = 0;
-  for (; i < text.size(); ++i) {
-    if (!is_digit(text[i])) return INVALID_INTEGER;
-    magnitude = magnitude * 10 + (text[i] - '0');
-    if (magnitude > std::int64_t{1} << 31) return INTEGER_RANGE;
-  }
-  std::int64_t signed_value = negative ? -magnitude : magnitude;
-  if (signed_value > std::numeric_limits<std::int32_t>::max()) return INTEGER_RANGE;
-  value = static_cast<std::int32_t>(signed_value);
-  return std::nullopt;
-}
-
-// Reads a real: optional sign, digits with at most one decimal point, optionally an exponent
-// (E, e, D or d with an optional sign, or a bare sign) and its digits. Without a decimal point
-// the last `implied_decimals` digits are the fraction. A text with no digits at all is 0.
-std::optional<ReadFailure> parse_real(std::string_view text, int implied_decimals, double& value) {
-  if (implied_decimals == 0 && !text.empty()) {
-    // The common forms ([-]digits.digits, with an E exponent or none) convert as they stand;
-    // anything else, or a value out of range, takes the general path below.
-    std::size_t lead = text[0] == '-' ? 1 : 0;
-    if (lead < text.size() && (is_digit(text[lead]) || text[lead] == '.')) {
-      const char* last = text.data() + text.size();
-      auto [end, error] = std::from_chars(text.data(), last, value);
-      if (error == std::errc() && end == last) return std::nullopt;
-    }
-  }
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::size_t mantissa_begin = i;
-  int digit_count = 0;
-  int fraction_digits = 0;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (is_digit(c)) {
-      ++digit_count;
-      if (point) ++fraction_digits;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  std::size_t mantissa_end = i;
-  std::int64_t exponent = 0;
-  if (i < text.size()) {
-    char c = text[i];
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') ++i;
-    else if (c != '+' && c != '-') return INVALID_REAL;
-    bool exponent_negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponent_negative = text[i++] == '-';
-    if (i == text.size()) return INVALID_REAL;
-    for (; i < text.size(); ++i) {
-      if (!is_digit(text[i])) return INVALID_REAL;
-      if (exponent < EXPONENT_LIMIT) exponent = exponent * 10 + (text[i] - '0');
-    }
-    if (exponent_negative) exponent = -exponent;
-  }
-  if (digit_count == 0) {
-    if (mantissa_end != text.size()) return INVALID_REAL;  // an exponent without a mantissa
-    value = negative ? -0.0 : 0.0;
-    return std::nullopt;
-  }
-  exponent -= point ? fraction_digits : implied_decimals;
-
-  // Canonical form for the correctly rounded conversion: [-]digits e exponent.
-  char small[128];
-  std::string large;
-  char* out = small;
-  std::size_t needed = static_cast<std::size_t>(digit_count) + 16;
-  if (needed > sizeof(small)) {
-    large.resize(needed);
-    out = large.data();
-  }
-  char* p = out;
-  if (negative) *p++ = '-';
-  int leading_zeros = 0;
-  bool significant = false;
-  for (std::size_t k = mantissa_begin; k < mantissa_end; ++k) {
-    char c = text[k];
-    if (c == '.') continue;
-    if (!significant && c == '0') {
-      ++leading_zeros;
-      continue;
-    }
-    significant = true;
-    *p++ = c;
-  }
-  if (!significant) {  // all digits zero
-    value = negative ? -0.0 : 0.0;
-    return std::nullopt;
-  }
-  *p++ = 'e';
-  p = std::to_chars(p, out + needed, exponent).ptr;
-  double converted = 0.0;
-  auto [end, error] = std::from_chars(out, p, converted);
-  if (error == std::errc::result_out_of_range) {
-    // Too small for a double rounds to zero; too large is an error.
-    std::int64_t magnitude_power = (digit_count - leading_zeros) + exponent;
-    if (magnitude_power > 0) return REAL_RANGE;
-    converted = negative ? -0.0 : 0.0;
-  } else if (error != std::errc() || end != p) {
-    return INVALID_REAL;
-  }
-  value = converted;
-  return std::nullopt;
-}
 
 // Assigns the text of one value to `target`.
 std::optional<ReadFailure> assign(std::string_view text, int implied_decimals,
                                   const ReadTarget& target) {
   if (auto* integer = std::get_if<std::int32_t*>(&target)) return parse_integer(text, **integer);
   if (auto* real = std::get_if<double*>(&target)) return parse_real(text, implied_decimals, **real);
-  return INVALID_REAL;  // the program reads no free-form text
+  return INVALID_TEXT_TARGET;  // the program reads no free-form text
 }
 
 void put_text(std::string_view field, std::span<char> target) {
@@ -214,7 +90,7 @@ std::optional<ReadFailure> decode_fixed_fields(std::string_view record, const Re
 }
 
 bool read_fixed_record(InputFile& file, const RecordLayout& layout,
-                       std::initializer_list<ReadTarget> targets, bool end_allowed) {
+                       std::span<const ReadTarget> targets, bool end_allowed) {
   std::string_view record;
   if (!file.next_record(record)) {
     if (end_allowed) return false;
@@ -225,7 +101,7 @@ bool read_fixed_record(InputFile& file, const RecordLayout& layout,
 }
 
 void decode_fixed_record(std::string_view record, const RecordLayout& layout,
-                         std::initializer_list<ReadTarget> targets, const InputFile& file) {
+                         std::span<const ReadTarget> targets, const InputFile& file) {
   if (auto failure = decode_fixed_fields(record, layout, targets)) fail(file, *failure);
 }
 

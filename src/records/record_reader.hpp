@@ -3,9 +3,11 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "records/record_files.hpp"
+#include "records/number_text.hpp"
 #include "records/record_layout.hpp"
 #include "records/run_end.hpp"
 
@@ -15,19 +17,25 @@ namespace dovra {
 // order). Returns true; false only when the file is at its end and `end_allowed` is set. The end
 // of the file without `end_allowed`, and any field that cannot be read, are fatal READ errors.
 bool read_fixed_record(InputFile& file, const RecordLayout& layout,
-                       std::initializer_list<ReadTarget> targets, bool end_allowed = false);
+                       std::span<const ReadTarget> targets, bool end_allowed = false);
+inline bool read_fixed_record(InputFile& file, const RecordLayout& layout,
+                              std::initializer_list<ReadTarget> targets,
+                              bool end_allowed = false) {
+  return read_fixed_record(file, layout, std::span(targets.begin(), targets.size()), end_allowed);
+}
 
 // Decodes `record`, a text already in memory, by `layout` as read_fixed_record does; a field that
 // cannot be read is a fatal READ error naming `file`.
 void decode_fixed_record(std::string_view record, const RecordLayout& layout,
-                         std::initializer_list<ReadTarget> targets, const InputFile& file);
+                         std::span<const ReadTarget> targets, const InputFile& file);
+inline void decode_fixed_record(std::string_view record, const RecordLayout& layout,
+                                std::initializer_list<ReadTarget> targets,
+                                const InputFile& file) {
+  decode_fixed_record(record, layout, std::span(targets.begin(), targets.size()), file);
+}
 
 // The pure core of the above: decodes `record` into `targets` and returns nothing, or the reason
-// why a field cannot be read (targets up to the failing field are filled).
-struct ReadFailure {
-  RecordErrorCode code;
-  std::string_view reason;
-};
+// why a field cannot be read (targets before the failing field are filled).
 std::optional<ReadFailure> decode_fixed_fields(std::string_view record, const RecordLayout& layout,
                                                std::span<const ReadTarget> targets);
 

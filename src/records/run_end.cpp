@@ -7,13 +7,12 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "records/console.hpp"
 #include "records/record_files.hpp"
 
 namespace dovra {
 namespace {
 
-// True while a console line has been shown without the line break that ends it.
-volatile sig_atomic_t console_line_open = 0;
 // Set once an ending has begun, so that a failure while writing out cannot start a second one.
 volatile sig_atomic_t ending = 0;
 
@@ -39,27 +38,13 @@ class Message {
     while (count > 0) add(std::string_view(&digits[--count], 1));
     return *this;
   }
-  void write_to(int fd) const noexcept {
-    std::size_t done = 0;
-    while (done < size_) {
-      ssize_t n = ::write(fd, text_ + done, size_ - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return;
-      done += static_cast<std::size_t>(n);
-    }
-  }
+  std::string_view text() const noexcept { return {text_, size_}; }
+  void write_to(int fd) const noexcept { write_all_to(fd, text()); }
 
  private:
   char text_[512];
   std::size_t size_ = 0;
 };
-
-void close_console_line() noexcept {
-  if (console_line_open) {
-    Message().add("\r\n").write_to(STDOUT_FILENO);
-    console_line_open = 0;
-  }
-}
 
 std::string_view operation_word(FileOperation operation) noexcept {
   switch (operation) {
@@ -87,8 +72,6 @@ void write_record_error(FileOperation operation, std::string_view file_name, Rec
       .write_to(STDERR_FILENO);
 }
 
-constexpr int FLOATING_POINT_ERROR_CODE = 1201;
-
 void on_floating_point_trap(int, siginfo_t* info, void*) {
   FloatingPointFault fault = FloatingPointFault::INVALID_OPERATION;
   switch (info->si_code) {
@@ -100,8 +83,6 @@ void on_floating_point_trap(int, siginfo_t* info, void*) {
   }
   floating_point_error(fault);
 }
-
-constexpr double INT64_LIMIT = 9223372036854775808.0;  // 2^63
 
 }  // namespace
 
@@ -116,10 +97,10 @@ void end_run(int status) noexcept {
   ::_exit(status);
 }
 
-void stop_with_code(int code) {
-  close_console_line();
-  Message().add("Return code ").add(code).add("\r\n").write_to(STDOUT_FILENO);
-  end_run(code);
+void stop_with_code(StopCode code) {
+  const int status = static_cast<int>(code);
+  write_console_text(Message().add("Return code ").add(status).add("\r\n").text());
+  end_run(status);
 }
 
 void fatal_record_error(FileOperation operation, std::string_view file_name, RecordErrorCode code,
@@ -152,26 +133,6 @@ void install_floating_point_traps() {
   sigaction(SIGFPE, &action, nullptr);
   feclearexcept(FE_ALL_EXCEPT);
   feenableexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
-}
-
-std::int32_t truncate_to_int32(double value) {
-  // Written so that a not-a-number fails the test too; the comparison itself may already trap.
-  if (!(value >= -INT64_LIMIT && value < INT64_LIMIT)) {
-    floating_point_error(FloatingPointFault::INVALID_OPERATION);
-  }
-  auto wide = static_cast<std::int64_t>(value);
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
-}
-
-std::int32_t round_to_nearest(double value) {
-  return truncate_to_int32(value >= 0.0 ? value + 0.5 : value - 0.5);
-}
-
-void write_console_record(std::string_view record) {
-  close_console_line();
-  std::string_view shown = record.empty() ? record : record.substr(1);
-  Message().add(shown).write_to(STDOUT_FILENO);
-  console_line_open = 1;
 }
 
 }  // namespace dovra

@@ -113,7 +113,7 @@ TEST(BaselineSolution, ThirteenUsableSatellitesBesidesTheReferenceStopTheRun) {
 // settle within its eleven updates.
 TEST(BaselineSolution, PositionsWithoutGeodeticConversionStopTheRun) {
   StationSetup inside = fixture_setup();
-  inside.stations[1].positions[2] = {10000.0, 0.0, 10000.0, 0.0, 0.0, 0.0};
+  inside.stations[1].positions[2] = {{10000.0, 0.0, 10000.0}, 0.0, 0.0, 0.0};
   NormalEquations equations = make_normal_equations(3);
   OutputFile results;
   EXPECT_EXIT(solve_epoch(fixture_epoch(6), inside, equations, results),
@@ -162,9 +162,9 @@ TEST(BaselineSolution, TheCorrectionIsTheAPrioriError) {
   results.write_out();
   std::array<double, 3> solution{};
   matrix_multiply(equations.normal_matrix, equations.right_hand_side, solution, 3, 3, 1);
-  EXPECT_NEAR(setup.stations[1].positions[2].x - solution[0], truth.x, 1e-4);
-  EXPECT_NEAR(setup.stations[1].positions[2].y - solution[1], truth.y, 1e-4);
-  EXPECT_NEAR(setup.stations[1].positions[2].z - solution[2], truth.z, 1e-4);
+  EXPECT_NEAR(setup.stations[1].positions[2].cartesian.x - solution[0], truth.x, 1e-4);
+  EXPECT_NEAR(setup.stations[1].positions[2].cartesian.y - solution[1], truth.y, 1e-4);
+  EXPECT_NEAR(setup.stations[1].positions[2].cartesian.z - solution[2], truth.z, 1e-4);
 }
 
 }  // namespace

@@ -17,11 +17,10 @@ using namespace dovra::testing;
 class EpochPreparation : public ::testing::Test {
  protected:
   void SetUp() override {
-    set_reference_mjd(2002, 3, 10);
     write_file("orbit.sp3", orbit_file(fixture_satellites(), 96, 96));
     InputFile orbits;
     orbits.open("orbit.sp3");
-    load_orbit_table(orbits, table_);
+    load_orbit_table(orbits, reference_mjd_of(2002, 3, 10), table_);
   }
 
   // Prepares the epoch block `block` with the given interval.

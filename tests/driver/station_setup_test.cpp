@@ -49,20 +49,20 @@ TEST(StationSetup, ReadsTheHeaderByColumnsAndWritesTheDateLine) {
   listing.write_out();
 
   EXPECT_EQ(setup.reference_date, (std::array<std::int32_t, 3>{2002, 3, 10}));
-  EXPECT_EQ(reference_mjd.mjd, 52343);
+  EXPECT_EQ(setup.reference_mjd.mjd, 52343);
   EXPECT_EQ(read_file("dovra.lst"), "yr,mo,dy = 2002  3 10\r\n");
 
   const StationRecord& s1 = setup.stations[0];
   EXPECT_EQ(std::string(s1.name.data(), 4), "AB  ");
-  EXPECT_EQ(s1.positions[0].x, 4331297.348);
-  EXPECT_EQ(s1.positions[0].y, 567.8);
-  EXPECT_EQ(s1.positions[0].z, 0.0);
-  EXPECT_EQ(s1.positions[1].x, 1.0);
-  EXPECT_EQ(geometry_point(s1).x, 433129.7348);
-  EXPECT_EQ(geometry_point(s1).y, 567.8912);
-  EXPECT_EQ(geometry_point(s1).z, 123.4567);
+  EXPECT_EQ(s1.positions[0].cartesian.x, 4331297.348);
+  EXPECT_EQ(s1.positions[0].cartesian.y, 567.8);
+  EXPECT_EQ(s1.positions[0].cartesian.z, 0.0);
+  EXPECT_EQ(s1.positions[1].cartesian.x, 1.0);
+  EXPECT_EQ(geometry_point(s1).cartesian.x, 433129.7348);
+  EXPECT_EQ(geometry_point(s1).cartesian.y, 567.8912);
+  EXPECT_EQ(geometry_point(s1).cartesian.z, 123.4567);
   EXPECT_EQ(geometry_point(s1).latitude_degrees, 47.1234);
-  EXPECT_EQ(s1.positions[3].x, 0.0);
+  EXPECT_EQ(s1.positions[3].cartesian.x, 0.0);
   EXPECT_EQ(s1.value_tables[0][0], 12.5);
   EXPECT_EQ(s1.value_tables[0][1], 12.5);
   EXPECT_EQ(s1.value_tables[0][18], 0.0);
@@ -70,10 +70,10 @@ TEST(StationSetup, ReadsTheHeaderByColumnsAndWritesTheDateLine) {
 
   const StationRecord& s2 = setup.stations[1];
   EXPECT_EQ(std::string(s2.name.data(), 4), "STA2");
-  EXPECT_EQ(s2.positions[0].x, 1.0);
+  EXPECT_EQ(s2.positions[0].cartesian.x, 1.0);
   EXPECT_EQ(s2.positions[0].height, 6.0);
-  EXPECT_EQ(s2.positions[1].x, 0.0);
-  EXPECT_EQ(geometry_point(s2).x, 7000000.0);
+  EXPECT_EQ(s2.positions[1].cartesian.x, 0.0);
+  EXPECT_EQ(geometry_point(s2).cartesian.x, 7000000.0);
   EXPECT_EQ(setup.span_start, 0.0);
   EXPECT_EQ(setup.span_end, 3600.0);
   EXPECT_EQ(setup.epoch_interval, 30.0);

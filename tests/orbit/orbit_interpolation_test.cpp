@@ -32,17 +32,12 @@ OrbitTable equally_spaced_table(std::int32_t rows, double spacing, double first 
 // Fills every row of `satellite` with values that differ from one quantity to the next and are
 // no low-degree polynomial of the row, so a wrong window or a mixed-up quantity shows.
 void fill_satellite(OrbitTable& table, std::int32_t satellite) {
-  for (std::int32_t k = 1; k <= table.epoch_count; ++k) {
+  for (std::int32_t k = 1; k <= table.row_stride; ++k) {
     double r = static_cast<double>(k);
     store_orbit_record(k, satellite, 2.0e7 + 1.0e5 * std::sin(0.3 * r),
                        1.5e7 - 2.0e5 * std::cos(0.2 * r), 3.0e6 + 1.0e3 * r * r * r,
                        1.0e-4 * std::sin(0.7 * r), table);
   }
-}
-
-std::size_t cell(const OrbitTable& table, std::int32_t row, std::int32_t satellite) {
-  return static_cast<std::size_t>(satellite - 1) * static_cast<std::size_t>(table.epoch_count) +
-         static_cast<std::size_t>(row - 1);
 }
 
 TEST(LagrangeNinePoint, ReproducesPolynomialsOfDegreeEight) {
@@ -122,15 +117,16 @@ TEST(InterpolateOrbit, ChoosesTheWindowAroundTheTime) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    double x = 0.0, y = 0.0, z = 0.0, clock = 0.0;
+    Vec3 p;
+    double clock = 0.0;
     std::feclearexcept(FE_ALL_EXCEPT);
-    ASSERT_TRUE(interpolate_orbit(7, table.first_time + c.offset, table, x, y, z, clock));
+    ASSERT_TRUE(interpolate_orbit(7, table.first_time + c.offset, table, p, clock));
     EXPECT_EQ(std::fetestexcept(RAISING_FLAGS), 0);
-    std::size_t window = cell(table, c.first_row, 7);
+    std::size_t window = orbit_cell(table, c.first_row, 7);
     // The shared products give each quantity exactly the bits of a single evaluation.
-    EXPECT_EQ(x, lagrange_nine_point(c.xi, &table.x[window]));
-    EXPECT_EQ(y, lagrange_nine_point(c.xi, &table.y[window]));
-    EXPECT_EQ(z, lagrange_nine_point(c.xi, &table.z[window]));
+    EXPECT_EQ(p.x, lagrange_nine_point(c.xi, &table.x[window]));
+    EXPECT_EQ(p.y, lagrange_nine_point(c.xi, &table.y[window]));
+    EXPECT_EQ(p.z, lagrange_nine_point(c.xi, &table.z[window]));
     EXPECT_EQ(clock, lagrange_nine_point(c.xi, &table.clock[window]));
   }
 }
@@ -140,12 +136,13 @@ TEST(InterpolateOrbit, ReturnsTheRowValuesAtEveryRowTime) {
   fill_satellite(table, 32);
   for (std::int32_t k = 1; k <= 96; ++k) {
     SCOPED_TRACE("row " + std::to_string(k));
-    double x = 0.0, y = 0.0, z = 0.0, clock = 0.0;
-    ASSERT_TRUE(interpolate_orbit(32, table.first_time + (k - 1) * 900.0, table, x, y, z, clock));
-    std::size_t c = cell(table, k, 32);
-    EXPECT_EQ(x, table.x[c]);
-    EXPECT_EQ(y, table.y[c]);
-    EXPECT_EQ(z, table.z[c]);
+    Vec3 p;
+    double clock = 0.0;
+    ASSERT_TRUE(interpolate_orbit(32, table.first_time + (k - 1) * 900.0, table, p, clock));
+    std::size_t c = orbit_cell(table, k, 32);
+    EXPECT_EQ(p.x, table.x[c]);
+    EXPECT_EQ(p.y, table.y[c]);
+    EXPECT_EQ(p.z, table.z[c]);
     EXPECT_EQ(clock, table.clock[c]);
   }
 }
@@ -183,11 +180,12 @@ TEST(InterpolateOrbit, GivesFalseAndLeavesTheOutputsUntouched) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    double x = 1.5, y = 2.5, z = 3.5, clock = 4.5;
-    EXPECT_FALSE(interpolate_orbit(c.satellite, c.t, table, x, y, z, clock));
-    EXPECT_EQ(x, 1.5);
-    EXPECT_EQ(y, 2.5);
-    EXPECT_EQ(z, 3.5);
+    Vec3 p{1.5, 2.5, 3.5};
+    double clock = 4.5;
+    EXPECT_FALSE(interpolate_orbit(c.satellite, c.t, table, p, clock));
+    EXPECT_EQ(p.x, 1.5);
+    EXPECT_EQ(p.y, 2.5);
+    EXPECT_EQ(p.z, 3.5);
     EXPECT_EQ(clock, 4.5);
   }
 }
@@ -220,8 +218,9 @@ TEST(InterpolateOrbit, UsesEverySatelliteWithDataInItsWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    double x = 0.0, y = 0.0, z = 0.0, clock = 0.0;
-    EXPECT_TRUE(interpolate_orbit(c.satellite, c.t, table, x, y, z, clock));
+    Vec3 p;
+    double clock = 0.0;
+    EXPECT_TRUE(interpolate_orbit(c.satellite, c.t, table, p, clock));
   }
 }
 
@@ -230,8 +229,9 @@ TEST(InterpolateOrbitDeathTest, NodeBeyondTheLastWindowStops) {
   OrbitTable table = equally_spaced_table(9, 900.0);
   fill_satellite(table, 1);
   table.last_time = 9000.0;
-  double x = 0.0, y = 0.0, z = 0.0, clock = 0.0;
-  EXPECT_EXIT(interpolate_orbit(1, 8100.0, table, x, y, z, clock),
+  Vec3 p;
+  double clock = 0.0;
+  EXPECT_EXIT(interpolate_orbit(1, 8100.0, table, p, clock),
               ::testing::ExitedWithCode(88998 % 256), "");
 }
 

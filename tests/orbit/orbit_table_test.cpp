@@ -59,14 +59,9 @@ std::string position_line(std::int32_t satellite, double x, double y, double z, 
   return format_line("P%3d%14.6f%14.6f%14.6f%14.6f", satellite, x, y, z, clock);
 }
 
-std::size_t cell(const OrbitTable& table, std::int32_t row, std::int32_t satellite) {
-  return static_cast<std::size_t>(satellite - 1) * static_cast<std::size_t>(table.epoch_count) +
-         static_cast<std::size_t>(row - 1);
-}
-
 class OrbitLoading : public ::testing::Test {
  protected:
-  void SetUp() override { set_reference_mjd(2002, 3, 10); }
+  const ReferenceMjd reference = reference_mjd_of(2002, 3, 10);
 
   OrbitTable load(const std::string& contents) {
     write_file("orbit.sp3", contents);
@@ -75,7 +70,7 @@ class OrbitLoading : public ::testing::Test {
     OrbitTable table;
     // The program runs with floating-point traps: a normal load must raise none of them.
     std::feclearexcept(FE_ALL_EXCEPT);
-    load_orbit_table(file, table);
+    load_orbit_table(file, reference, table);
     EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID), 0);
     return table;
   }
@@ -93,7 +88,7 @@ class OrbitLoading : public ::testing::Test {
       InputFile file;
       file.open("orbit.sp3");
       OrbitTable table;
-      load_orbit_table(file, table);
+      load_orbit_table(file, reference, table);
       _exit(0);
     }
     int status = 0;
@@ -147,7 +142,7 @@ TEST_F(OrbitLoading, StoresPositionLinesWithPresentClocks) {
   sp3 += "EOF\n*  xxxx\nP 99\n";
 
   const OrbitTable table = load(sp3);
-  ASSERT_EQ(table.epoch_count, 9);
+  ASSERT_EQ(table.row_stride, 9);
   struct Expected {
     std::string name;
     std::int32_t row, satellite;
@@ -171,7 +166,7 @@ TEST_F(OrbitLoading, StoresPositionLinesWithPresentClocks) {
   };
   for (const Expected& e : cells) {
     SCOPED_TRACE(e.name);
-    std::size_t c = cell(table, e.row, e.satellite);
+    std::size_t c = orbit_cell(table, e.row, e.satellite);
     EXPECT_EQ(table.x[c], e.x);
     EXPECT_EQ(table.y[c], e.y);
     EXPECT_EQ(table.z[c], e.z);
@@ -193,9 +188,9 @@ TEST_F(OrbitLoading, ReadsShortHeaderLines) {
     sp3 += position_line(5, k, 0.0, 0.0, 0.0);
   }
   const OrbitTable table = load(sp3);
-  EXPECT_EQ(table.epoch_count, 9);
+  EXPECT_EQ(table.row_stride, 9);
   EXPECT_EQ(table.interval, 300.0);
-  EXPECT_EQ(table.x[cell(table, 9, 5)], 9000.0);
+  EXPECT_EQ(table.x[orbit_cell(table, 9, 5)], 9000.0);
 }
 
 TEST_F(OrbitLoading, DerivesTheRowSpacingAndTheLastWindow) {
@@ -234,14 +229,14 @@ TEST_F(OrbitLoading, DerivesTheRowSpacingAndTheLastWindow) {
     std::string sp3 = header(c.announced, 1);
     for (double t : c.times) sp3 += epoch_at(t) + position_line(1, 26000.0, t, 0.0, 0.0);
     const OrbitTable table = load(sp3);
-    EXPECT_EQ(table.epoch_count, c.announced);
+    EXPECT_EQ(table.row_stride, c.announced);
     EXPECT_EQ(table.first_time, c.first_time);
     EXPECT_EQ(table.last_time, c.last_time);
     EXPECT_EQ(table.interval, c.interval);
     EXPECT_EQ(table.last_window_row, c.last_window_row);
     EXPECT_EQ(table.last_window_time, c.last_window_time);
     // Rows follow file order.
-    EXPECT_EQ(table.y[cell(table, 1, 1)], c.times[0] * 1000.0);
+    EXPECT_EQ(table.y[orbit_cell(table, 1, 1)], c.times[0] * 1000.0);
   }
 }
 
@@ -267,13 +262,14 @@ TEST_F(OrbitLoading, SpacesAnEarlyEndingFileByTheEpochsItHolds) {
     sp3 += epoch_at(t) + position_line(3, 20000.0 + 0.001 * t, 10000.0, -5000.0, 10.0);
   }
   const OrbitTable table = load(sp3);
-  double x = 0.0, y = 0.0, z = 0.0, clock = 0.0;
-  ASSERT_TRUE(interpolate_orbit(3, 7777.0, table, x, y, z, clock));
-  EXPECT_NEAR(x, (20000.0 + 0.001 * 7777.0) * 1000.0, 1e-5);
-  EXPECT_NEAR(y, 10000.0 * 1000.0, 1e-5);
+  Vec3 p;
+  double clock = 0.0;
+  ASSERT_TRUE(interpolate_orbit(3, 7777.0, table, p, clock));
+  EXPECT_NEAR(p.x, (20000.0 + 0.001 * 7777.0) * 1000.0, 1e-5);
+  EXPECT_NEAR(p.y, 10000.0 * 1000.0, 1e-5);
   // Rows 11 and 12 were never read and stay zero.
-  EXPECT_EQ(table.x[cell(table, 11, 3)], 0.0);
-  EXPECT_EQ(table.x[cell(table, 12, 3)], 0.0);
+  EXPECT_EQ(table.x[orbit_cell(table, 11, 3)], 0.0);
+  EXPECT_EQ(table.x[orbit_cell(table, 12, 3)], 0.0);
 }
 
 TEST_F(OrbitLoading, CountsEpochsWithoutPositionLines) {

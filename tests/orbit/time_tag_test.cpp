@@ -33,8 +33,7 @@ TEST(ReferenceMjd, FollowsTheCalendarRule) {
   };
   for (const CalendarCase& c : cases) {
     SCOPED_TRACE(c.name);
-    set_reference_mjd(c.year, c.month, c.day);
-    EXPECT_EQ(reference_mjd.mjd, c.mjd);
+    EXPECT_EQ(reference_mjd_of(c.year, c.month, c.day).mjd, c.mjd);
   }
 }
 
@@ -46,7 +45,7 @@ struct TimeTagCase {
 };
 
 TEST(TimeTagFromCalendar, CountsSecondsFromTheReferenceDate) {
-  set_reference_mjd(2002, 3, 10);
+  const ReferenceMjd reference = reference_mjd_of(2002, 3, 10);
   const std::vector<TimeTagCase> cases = {
       {"next day", 2002, 3, 11, 1, 30, 15.5, 91815.5},
       {"day before", 2002, 3, 9, 23, 45, 0.0, -900.0},
@@ -59,7 +58,7 @@ TEST(TimeTagFromCalendar, CountsSecondsFromTheReferenceDate) {
   };
   for (const TimeTagCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(time_tag_from_calendar(c.year, c.month, c.day, c.hour, c.minute, c.seconds),
+    EXPECT_EQ(time_tag_from_calendar(reference, c.year, c.month, c.day, c.hour, c.minute, c.seconds),
               c.time_tag);
   }
 }
@@ -67,29 +66,29 @@ TEST(TimeTagFromCalendar, CountsSecondsFromTheReferenceDate) {
 TEST(TimeTagFromCalendar, SumsInTheWrittenOrder) {
   // Instants whose TimeTag would differ in the last bit if the seconds were added earlier than
   // last: (days x 86400 + minutes + hours) + seconds.
-  set_reference_mjd(2002, 3, 10);
+  const ReferenceMjd reference = reference_mjd_of(2002, 3, 10);
   const std::vector<TimeTagCase> cases = {
       {"24 days later", 2002, 4, 3, 14, 53, 6.840990562307418, 2127186.8409905625},
       {"11 days earlier", 2002, 2, 27, 11, 58, 19.657163140890603, -907300.342836859},
   };
   for (const TimeTagCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(time_tag_from_calendar(c.year, c.month, c.day, c.hour, c.minute, c.seconds),
+    EXPECT_EQ(time_tag_from_calendar(reference, c.year, c.month, c.day, c.hour, c.minute, c.seconds),
               c.time_tag);
   }
 }
 
 TEST(ReferenceMjdDeathTest, YearBefore1900Stops) {
-  EXPECT_EXIT(set_reference_mjd(1899, 12, 31), ::testing::ExitedWithCode(34587 % 256), "");
-  EXPECT_EXIT(set_reference_mjd(2, 3, 10), ::testing::ExitedWithCode(34587 % 256), "");
+  EXPECT_EXIT(reference_mjd_of(1899, 12, 31), ::testing::ExitedWithCode(34587 % 256), "");
+  EXPECT_EXIT(reference_mjd_of(2, 3, 10), ::testing::ExitedWithCode(34587 % 256), "");
 }
 
 TEST(TimeTagFromCalendarDeathTest, YearBefore1900Stops) {
-  set_reference_mjd(2002, 3, 10);
-  EXPECT_EXIT(time_tag_from_calendar(1899, 12, 31, 0, 0, 0.0),
+  const ReferenceMjd reference = reference_mjd_of(2002, 3, 10);
+  EXPECT_EXIT(time_tag_from_calendar(reference, 1899, 12, 31, 0, 0, 0.0),
               ::testing::ExitedWithCode(34589 % 256), "");
-  EXPECT_EXIT(time_tag_from_calendar(99, 3, 10, 0, 0, 0.0), ::testing::ExitedWithCode(34589 % 256),
-              "");
+  EXPECT_EXIT(time_tag_from_calendar(reference, 99, 3, 10, 0, 0, 0.0),
+              ::testing::ExitedWithCode(34589 % 256), "");
 }
 
 }  // namespace

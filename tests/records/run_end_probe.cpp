@@ -7,6 +7,7 @@
 
 #include "records/free_writer.hpp"
 #include "records/record_files.hpp"
+#include "records/real_to_integer.hpp"
 #include "records/run_end.hpp"
 
 namespace {
@@ -28,10 +29,10 @@ int main(int argc, char** argv) {
   out.open("probe.out");
   for (int k = 1; k <= records; ++k) write_free_record(out, {"record", k});
   if (ending == "normal") end_run(0);
-  if (ending == "stop") stop_with_code(84343);
+  if (ending == "stop") stop_with_code(StopCode::SATELLITE_COUNT);
   if (ending == "stop-after-console") {
     write_free_record_to_console({"ephem prn error, prn= ", -1});
-    stop_with_code(47395);
+    stop_with_code(StopCode::ORBIT_SATELLITE_NUMBER);
   }
   if (ending == "record-error") {
     fatal_record_error(FileOperation::READ, "tarsel.out", RecordErrorCode::END_OF_FILE,

@@ -1,4 +1,5 @@
 // The four endings of a run through the real exit path, with their texts and exit statuses.
+#include "records/real_to_integer.hpp"
 #include "records/run_end.hpp"
 
 #include <gtest/gtest.h>

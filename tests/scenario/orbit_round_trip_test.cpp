@@ -38,11 +38,11 @@ RoundTrip round_trip(const std::vector<std::string>& arguments, int samples) {
   sim::Scenario scenario;
   EXPECT_TRUE(sim::plan_scenario(options, scenario, error)) << error;
 
-  set_reference_mjd(options.date.year, options.date.month, options.date.day);
   InputFile file;
   file.open("scenario/orbit.sp3");
   OrbitTable table;
-  load_orbit_table(file, table);
+  load_orbit_table(file, reference_mjd_of(options.date.year, options.date.month, options.date.day),
+                   table);
 
   RoundTrip result;
   for (int k = 0; k < samples; ++k) {
@@ -50,10 +50,11 @@ RoundTrip round_trip(const std::vector<std::string>& arguments, int samples) {
     double t = scenario.first_time - 0.07 +
                (scenario.last_time - scenario.first_time) * k / (samples - 1) + 0.37;
     for (const sim::SatelliteOrbit& orbit : scenario.satellites) {
-      double x = 0, y = 0, z = 0, clock = 0;
-      EXPECT_TRUE(interpolate_orbit(orbit.prn, t, table, x, y, z, clock));
+      Vec3 p;
+      double clock = 0;
+      EXPECT_TRUE(interpolate_orbit(orbit.prn, t, table, p, clock));
       sim::Vector truth = sim::earth_fixed_position(orbit, t);
-      double dx = x - truth.x, dy = y - truth.y, dz = z - truth.z;
+      double dx = p.x - truth.x, dy = p.y - truth.y, dz = p.z - truth.z;
       result.worst_position = std::max(result.worst_position, std::sqrt(dx * dx + dy * dy + dz * dz));
       result.worst_clock =
           std::max(result.worst_clock, std::fabs(clock - sim::satellite_clock(orbit, t)));

@@ -72,9 +72,9 @@ StationSetup fixture_setup() {
   for (int s = 0; s < 2; ++s) {
     FixturePoint point = fixture_station(s + 1);
     StationPosition& position = setup.stations[static_cast<std::size_t>(s)].positions[2];
-    position.x = point.x;
-    position.y = point.y;
-    position.z = point.z;
+    position.cartesian.x = point.x;
+    position.cartesian.y = point.y;
+    position.cartesian.z = point.z;
   }
   return setup;
 }
