@@ -1,0 +1,201 @@
+// The analysis of a result file and its printed summary.
+#include "analysis.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "common/constants.hpp"
+
+namespace dovra::report {
+
+namespace {
+
+std::string printf_text(const char* format, auto... values) {
+  char text[256];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
+
+std::string time_text(const ReportContext& context, double seconds) {
+  std::string text = printf_text("%.1f s", seconds);
+  if (context.date) text += " (" + format_calendar_time(*context.date, seconds) + ")";
+  return text;
+}
+
+std::string geodetic_text(const Geodetic& position) {
+  const double latitude = position.latitude * DEGREES_PER_RADIAN;
+  const double longitude = position.longitude * DEGREES_PER_RADIAN;
+  return printf_text("%.9f deg %s, %.9f deg %s, height %.4f m", std::fabs(latitude),
+                     latitude < 0.0 ? "S" : "N", std::fabs(longitude), longitude < 0.0 ? "W" : "E",
+                     position.height);
+}
+
+std::string cartesian_text(const Vec3& position) {
+  return printf_text("X %.4f m, Y %.4f m, Z %.4f m", position.x, position.y, position.z);
+}
+
+std::string statistics_row(const char* name, const ComponentStatistics& values, bool single) {
+  if (single) {
+    return printf_text("  %-10s %9.3f %9s %9.3f %9.3f %9.3f\n", name, for_millimetres(values.mean),
+                       "-", values.rms, for_millimetres(values.minimum),
+                       for_millimetres(values.maximum));
+  }
+  return printf_text("  %-10s %9.3f %9.3f %9.3f %9.3f %9.3f\n", name, for_millimetres(values.mean),
+                     values.standard_deviation, values.rms, for_millimetres(values.minimum),
+                     for_millimetres(values.maximum));
+}
+
+}  // namespace
+
+Analysis analyse(const std::vector<ResultEpoch>& epochs, const std::optional<Reference>& reference) {
+  Analysis analysis;
+  analysis.positions.reserve(epochs.size());
+  std::vector<double> times;
+  times.reserve(epochs.size());
+  for (const ResultEpoch& epoch : epochs) {
+    analysis.positions.push_back(geodetic_to_cartesian(
+        {epoch.latitude_degrees / DEGREES_PER_RADIAN, epoch.longitude_degrees / DEGREES_PER_RADIAN,
+         epoch.height}));
+    times.push_back(epoch.time);
+  }
+  // The mean as the first position plus the mean displacement from it: the sums then add
+  // metres, not thousands of kilometres, and keep their last bits.
+  const Vec3& first = analysis.positions.front();
+  CompensatedSum sums[3];
+  for (const Vec3& position : analysis.positions) {
+    sums[0].add(position.x - first.x);
+    sums[1].add(position.y - first.y);
+    sums[2].add(position.z - first.z);
+  }
+  const auto n = static_cast<double>(epochs.size());
+  analysis.mean_position = {first.x + sums[0].total() / n, first.y + sums[1].total() / n,
+                            first.z + sums[2].total() / n};
+  analysis.mean_geodetic = cartesian_to_geodetic(analysis.mean_position);
+  if (reference) {
+    analysis.reference = *reference;
+  } else {
+    analysis.reference = {analysis.mean_position, analysis.mean_geodetic, "the mean position"};
+  }
+
+  const LocalFrame frame(analysis.reference.cartesian);
+  std::vector<double> north, east, up, horizontal, spatial;
+  for (auto* series : {&north, &east, &up, &horizontal, &spatial}) series->reserve(epochs.size());
+  analysis.offsets.reserve(epochs.size());
+  for (const Vec3& position : analysis.positions) {
+    const Enu offset = frame.to_local(position);
+    analysis.offsets.push_back(offset);
+    north.push_back(offset.north);
+    east.push_back(offset.east);
+    up.push_back(offset.up);
+    horizontal.push_back(std::hypot(offset.north, offset.east));
+    spatial.push_back(std::sqrt(offset.north * offset.north + offset.east * offset.east +
+                                offset.up * offset.up));
+  }
+  analysis.north = component_statistics(north);
+  analysis.east = component_statistics(east);
+  analysis.up = component_statistics(up);
+  analysis.horizontal = component_statistics(horizontal);
+  analysis.spatial = component_statistics(spatial);
+  analysis.horizontal_95 = nearest_rank_percentile(std::move(horizontal), 95.0);
+  analysis.spatial_95 = nearest_rank_percentile(std::move(spatial), 95.0);
+  analysis.time_line = analyse_time_line(times);
+
+  std::vector<int> counts;
+  counts.reserve(epochs.size());
+  for (const ResultEpoch& epoch : epochs) counts.push_back(epoch.double_differences);
+  std::sort(counts.begin(), counts.end());
+  analysis.fewest_double_differences = counts.front();
+  analysis.median_double_differences = counts[(counts.size() - 1) / 2];
+  analysis.most_double_differences = counts.back();
+  return analysis;
+}
+
+std::string format_duration(double seconds) {
+  const auto whole = static_cast<long long>(std::llround(seconds));
+  if (whole < 60) return printf_text("%.1f s", seconds);
+  const long long days = whole / 86400;
+  const long long hours = whole / 3600 % 24;
+  const long long minutes = whole / 60 % 60;
+  const long long rest = whole % 60;
+  if (days > 0) return printf_text("%lld d %02lld h %02lld min", days, hours, minutes);
+  if (hours > 0) return printf_text("%lld h %02lld min", hours, minutes);
+  return printf_text("%lld min %02lld s", minutes, rest);
+}
+
+std::string format_summary(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
+                           const Analysis& analysis) {
+  std::string text;
+  const auto line = [&text](const char* label, const std::string& value) {
+    text += printf_text("%-20s", label) + value + "\n";
+  };
+  line("Result file", context.result_path);
+  if (context.header) {
+    line("Stations", context.header->station1 + " (held fixed) to " + context.header->station2);
+  }
+  if (context.date) {
+    line("Reference date", format_date(*context.date) + " (from " + context.date_source +
+                               "); calendar times are GPS time");
+  }
+  const TimeLine& time_line = analysis.time_line;
+  std::string solved = std::to_string(epochs.size());
+  if (context.header && context.header->has_span) {
+    const ObservationHeader& header = *context.header;
+    const auto planned =
+        static_cast<long long>(std::llround((header.span_end - header.span_start) / header.interval)) + 1;
+    solved += printf_text(" of %lld in the processing span %.1f s to %.1f s at %.1f s (tarsel.out)",
+                          planned, header.span_start, header.span_end, header.interval);
+  }
+  line("Epochs solved", solved);
+  line("First epoch", time_text(context, time_line.first));
+  line("Last epoch", time_text(context, time_line.last));
+  line("Time span", printf_text("%.1f s (", time_line.last - time_line.first) +
+                        format_duration(time_line.last - time_line.first) + ")");
+  line("Interval", time_line.has_interval ? printf_text("%.1f s (most frequent step)",
+                                                        time_line.interval)
+                                          : std::string("- (a single epoch)"));
+  if (time_line.gaps.empty()) {
+    line("Gaps", "none");
+  } else {
+    const Gap* longest = &time_line.gaps.front();
+    for (const Gap& gap : time_line.gaps) {
+      if (gap.before - gap.after > longest->before - longest->after) longest = &gap;
+    }
+    line("Gaps", printf_text("%zu, %zu epochs missing; longest %.1f s without a solution, after ",
+                             time_line.gaps.size(), time_line.missing,
+                             longest->before - longest->after) +
+                     time_text(context, longest->after));
+    constexpr std::size_t LISTED_GAPS = 10;
+    for (std::size_t i = 0; i < time_line.gaps.size() && i < LISTED_GAPS; ++i) {
+      const Gap& gap = time_line.gaps[i];
+      line("", printf_text("%.1f s to %.1f s: %zu missing", gap.after, gap.before, gap.missing));
+    }
+    if (time_line.gaps.size() > LISTED_GAPS) {
+      line("", printf_text("... and %zu more", time_line.gaps.size() - LISTED_GAPS));
+    }
+  }
+  line("Double differences",
+       printf_text("min %d, median %d, max %d", analysis.fewest_double_differences,
+                   analysis.median_double_differences, analysis.most_double_differences));
+  line("Mean position", geodetic_text(analysis.mean_geodetic));
+  line("", cartesian_text(analysis.mean_position));
+  line("Reference", analysis.reference.source);
+  if (analysis.reference.source != "the mean position") {
+    line("", geodetic_text(analysis.reference.geodetic));
+    line("", cartesian_text(analysis.reference.cartesian));
+  }
+  text += "\nOffsets from the reference in its local north/east/up frame (WGS 84), metres\n";
+  text += printf_text("  %-10s %9s %9s %9s %9s %9s\n", "", "mean", "std dev", "rms", "min", "max");
+  const bool single = epochs.size() == 1;
+  text += statistics_row("north", analysis.north, single);
+  text += statistics_row("east", analysis.east, single);
+  text += statistics_row("up", analysis.up, single);
+  text += statistics_row("horizontal", analysis.horizontal, single);
+  text += statistics_row("3-D", analysis.spatial, single);
+  text += printf_text("  95th percentile (nearest rank): horizontal %.3f m, 3-D %.3f m\n",
+                      analysis.horizontal_95, analysis.spatial_95);
+  return text;
+}
+
+}  // namespace dovra::report

@@ -1,0 +1,62 @@
+// What dovra-report computes from a result file: Earth-fixed positions, the mean position, the
+// north/east/up offsets from the reference with their statistics, the time line and the
+// double-difference counts; and the context the outputs name (file, stations, date).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar.hpp"
+#include "input_files.hpp"
+#include "local_frame.hpp"
+#include "statistics.hpp"
+
+namespace dovra::report {
+
+// The point the offsets are measured from.
+struct Reference {
+  Vec3 cartesian;        // m, Earth-fixed
+  Geodetic geodetic;     // radians, m
+  std::string source;    // for the text: "mean position", "--reference", "truth.txt" ...
+};
+
+struct Analysis {
+  std::vector<Vec3> positions;  // Earth-fixed, one per epoch
+  std::vector<Enu> offsets;     // position minus reference, in the reference's local frame
+  Vec3 mean_position;
+  Geodetic mean_geodetic;
+  Reference reference;
+  ComponentStatistics north;
+  ComponentStatistics east;
+  ComponentStatistics up;
+  ComponentStatistics horizontal;  // sqrt(north² + east²)
+  ComponentStatistics spatial;     // sqrt(north² + east² + up²)
+  double horizontal_95 = 0.0;      // m, nearest-rank 95th percentile
+  double spatial_95 = 0.0;         // m
+  TimeLine time_line;
+  int fewest_double_differences = 0;
+  int median_double_differences = 0;  // the lower middle value for an even count
+  int most_double_differences = 0;
+};
+
+// Analyses `epochs` (not empty, increasing in time). Without `reference` the offsets are
+// measured from the mean position.
+Analysis analyse(const std::vector<ResultEpoch>& epochs, const std::optional<Reference>& reference);
+
+// What the outputs say about where the numbers come from.
+struct ReportContext {
+  std::string result_path;
+  std::optional<CalendarDate> date;
+  std::string date_source;                   // "dovra.lst", "--date"
+  std::optional<ObservationHeader> header;   // of the tarsel.out beside the result file
+};
+
+// The printed summary, lines ending in LF.
+std::string format_summary(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
+                           const Analysis& analysis);
+
+// "1 h 02 min", "45 s", "2 d 01 h 00 min": a duration for people.
+std::string format_duration(double seconds);
+
+}  // namespace dovra::report

@@ -1,0 +1,100 @@
+// CSV and GeoJSON files of a report.
+#include "export_files.hpp"
+
+#include <cstdio>
+#include <fstream>
+
+#include "common/constants.hpp"
+
+namespace dovra::report {
+
+namespace {
+
+void append(std::string& text, const char* format, auto... values) {
+  char buffer[256];
+  const int length = std::snprintf(buffer, sizeof buffer, format, values...);
+  text.append(buffer, static_cast<std::size_t>(length));
+}
+
+std::string track_name(const ReportContext& context) {
+  return context.header ? context.header->station2 : std::string("station 2");
+}
+
+}  // namespace
+
+std::string csv_text(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
+                     const Analysis& analysis) {
+  std::string text =
+      "time_s,gps_time,latitude_deg,longitude_deg,height_m,x_m,y_m,z_m,north_m,east_m,up_m,"
+      "double_differences\n";
+  text.reserve(text.size() + epochs.size() * 150);
+  for (std::size_t i = 0; i < epochs.size(); ++i) {
+    const ResultEpoch& epoch = epochs[i];
+    const Vec3& position = analysis.positions[i];
+    const Enu& offset = analysis.offsets[i];
+    append(text, "%.1f,", epoch.time);
+    if (context.date) text += format_calendar_time(*context.date, epoch.time);
+    append(text, ",%.9f,%.9f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%d\n", epoch.latitude_degrees,
+           epoch.longitude_degrees, epoch.height, position.x, position.y, position.z, offset.north,
+           offset.east, offset.up, epoch.double_differences);
+  }
+  return text;
+}
+
+std::string json_string(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      append(quoted, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+std::string geojson_text(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
+                         const Analysis& analysis) {
+  std::string text = "{\"type\": \"FeatureCollection\", \"features\": [\n";
+  text.reserve(text.size() + epochs.size() * 45 + 1000);
+  text += "{\"type\": \"Feature\", \"properties\": {\"name\": " +
+          json_string(track_name(context) + " track") +
+          ", \"source\": " + json_string(context.result_path);
+  append(text, ", \"epochs\": %zu, \"first_time_s\": %.1f, \"last_time_s\": %.1f", epochs.size(),
+         epochs.front().time, epochs.back().time);
+  if (context.date) {
+    text += ", \"first_time\": " + json_string(format_calendar_time(*context.date, epochs.front().time)) +
+            ", \"last_time\": " + json_string(format_calendar_time(*context.date, epochs.back().time));
+  }
+  text += "},\n \"geometry\": {\"type\": ";
+  text += epochs.size() == 1 ? "\"Point\", \"coordinates\": " : "\"LineString\", \"coordinates\": [\n";
+  for (std::size_t i = 0; i < epochs.size(); ++i) {
+    const ResultEpoch& epoch = epochs[i];
+    append(text, "%s[%.9f, %.9f, %.4f]", i == 0 ? "" : ",\n", epoch.longitude_degrees,
+           epoch.latitude_degrees, epoch.height);
+  }
+  text += epochs.size() == 1 ? "}},\n" : "]}},\n";
+  const Geodetic& reference = analysis.reference.geodetic;
+  text += "{\"type\": \"Feature\", \"properties\": {\"name\": \"reference\", \"source\": " +
+          json_string(analysis.reference.source) + "},\n \"geometry\": {\"type\": \"Point\", ";
+  append(text, "\"coordinates\": [%.9f, %.9f, %.4f]}}\n]}\n",
+         reference.longitude * DEGREES_PER_RADIAN, reference.latitude * DEGREES_PER_RADIAN,
+         reference.height);
+  return text;
+}
+
+bool write_text_file(const std::string& path, const std::string& text, std::string& error) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (out) out.close();
+  if (!out) {
+    error = path + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace dovra::report

@@ -1,0 +1,29 @@
+// The files dovra-report writes for other tools: a CSV table of every epoch and a GeoJSON
+// (RFC 7946) collection of the track and the reference.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis.hpp"
+
+namespace dovra::report {
+
+// The CSV text: a header line, then one line per epoch with time (s and GPS calendar time, the
+// latter empty without a date), latitude and longitude (degrees), height, x, y, z, north, east,
+// up (m) and the double-difference count. LF line ends, '.' decimals, no quoting needed.
+std::string csv_text(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
+                     const Analysis& analysis);
+
+// The GeoJSON text: a FeatureCollection with the track as a LineString (a Point for a single
+// epoch) of [longitude, latitude, height] and the reference as a Point.
+std::string geojson_text(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
+                         const Analysis& analysis);
+
+// Writes `text` to `path`; false with a one-line `error` if it cannot.
+bool write_text_file(const std::string& path, const std::string& text, std::string& error);
+
+// `text` as a JSON string literal, quotes included.
+std::string json_string(const std::string& text);
+
+}  // namespace dovra::report

@@ -1,0 +1,67 @@
+// Reading what dovra-report works from: the result file dovra.out (one fixed-column line per
+// solved epoch), the reference date of the listing dovra.lst, the station names and processing
+// span of the observation file tarsel.out, and the simulator's truth file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar.hpp"
+#include "common/vec3.hpp"
+
+namespace dovra::report {
+
+// One result line of dovra.out: columns F8.1, 2F15.9, F10.4, I4.
+struct ResultEpoch {
+  double time = 0.0;                // s since 0h of the reference date
+  double latitude_degrees = 0.0;    // station 2, geodetic, north positive
+  double longitude_degrees = 0.0;   // east positive
+  double height = 0.0;              // m above the ellipsoid
+  int double_differences = 0;       // 3 to 12 in dovra's files
+};
+
+// Parses one line (without its line end; a trailing CR is allowed) as a result line. The line
+// must be 52 characters long and every field a number of its kind (a field of asterisks, an
+// overflow of dovra's writer, is not). Returns nothing if the line is not a result line, with
+// the reason in `reason`.
+std::optional<ResultEpoch> parse_result_line(std::string_view line, std::string& reason);
+
+// Reads every line of a result file. On failure returns false with a one-line `error` naming
+// the file and, where a line is at fault, its number and the reason: a file that cannot be
+// read, a line that is not a result line, a time that does not increase, a file without lines.
+bool read_result_file(const std::string& path, std::vector<ResultEpoch>& epochs, std::string& error);
+
+// The reference date of a listing: its line "yr,mo,dy = " I4 2I3. Nothing when the file is
+// absent or holds no such line.
+std::optional<CalendarDate> read_listing_date(const std::string& path);
+
+// What the header of an observation file tells a report: the two station names (columns 1-4
+// of the first record of each station block) and the processing span.
+struct ObservationHeader {
+  std::string station1;
+  std::string station2;
+  bool has_span = false;
+  double span_start = 0.0;  // s since 0h of the reference date
+  double span_end = 0.0;    // s
+  double interval = 0.0;    // s
+};
+
+// Reads the header of an observation file. Nothing when the file is absent or its first
+// fourteen lines are not such a header (the report then goes without it).
+std::optional<ObservationHeader> read_observation_header(const std::string& path);
+
+// Station 2's true position from a truth file of dovra-sim: the keys station2_latitude_degrees,
+// station2_longitude_degrees and station2_height when present (the finest), else station2_x,
+// station2_y, station2_z. On failure returns false with a one-line `error`.
+struct TruthPosition {
+  bool geodetic = false;
+  double values[3] = {0.0, 0.0, 0.0};  // degrees, degrees, m; or x, y, z in m
+};
+bool read_truth_file(const std::string& path, TruthPosition& truth, std::string& error);
+
+// Parses "A,B,C" into three numbers (std::from_chars; blanks around a value allowed).
+bool parse_triple(std::string_view text, double values[3]);
+
+}  // namespace dovra::report
