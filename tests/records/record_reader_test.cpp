@@ -186,51 +186,37 @@ TEST_F(RecordFile, EndsRecordsAtLineFeedsWithOrWithoutCarriageReturns) {
 }
 
 TEST_F(RecordFile, FreeValuesFollowTheSeparatorRules) {
-  InputFile& file = open(
-      "1,,3\n"           // a null value leaves b unchanged
-      "3*2.5\n"          // repeats
-      "1 2 /\n"          // a slash ends the read
-      "1 2\n\n3 4\n"     // continued over records, empty record skipped, the 4 discarded
-      " , 5 ,\t, 6\n"    // leading comma null; blank-comma-blank one separator; comma-comma null
-      "2* 7\n"           // r* is r null values
-      "1.25E2 1.25D2 1.25+2\n"
-      "8\n,9\n"          // a comma after a record end belongs to that separator
-      "-12 +3 0\n");
-  double a = -1, b = -1, c = -1;
-  EXPECT_TRUE(read_free_values(file, {&a, &b, &c}));
-  EXPECT_EQ(a, 1.0);
-  EXPECT_EQ(b, -1.0);
-  EXPECT_EQ(c, 3.0);
-  EXPECT_TRUE(read_free_values(file, {&a, &b, &c}));
-  EXPECT_EQ(a, 2.5);
-  EXPECT_EQ(b, 2.5);
-  EXPECT_EQ(c, 2.5);
-  c = -1;
-  EXPECT_TRUE(read_free_values(file, {&a, &b, &c}));
-  EXPECT_EQ(a, 1.0);
-  EXPECT_EQ(b, 2.0);
-  EXPECT_EQ(c, -1.0);
-  EXPECT_TRUE(read_free_values(file, {&a, &b, &c}));
-  EXPECT_EQ(c, 3.0);
-  a = b = c = -1;
-  double d = -1;
-  EXPECT_TRUE(read_free_values(file, {&a, &b, &c, &d}));
-  EXPECT_EQ(a, -1.0);
-  EXPECT_EQ(b, 5.0);
-  EXPECT_EQ(c, -1.0);
-  EXPECT_EQ(d, 6.0);
-  a = b = c = -1;
-  EXPECT_TRUE(read_free_values(file, {&a, &b, &c}));
-  EXPECT_EQ(a, -1.0);
-  EXPECT_EQ(b, -1.0);
-  EXPECT_EQ(c, 7.0);
-  EXPECT_TRUE(read_free_values(file, {&a, &b, &c}));
-  EXPECT_EQ(a, 125.0);
-  EXPECT_EQ(b, 125.0);
-  EXPECT_EQ(c, 125.0);
-  EXPECT_TRUE(read_free_values(file, {&a, &b}));
-  EXPECT_EQ(a, 8.0);
-  EXPECT_EQ(b, 9.0);
+  // Each case reads four reals, all -1 before the read, from its own file; one more value read
+  // after them shows where the read left the file.
+  const struct {
+    const char* name;
+    const char* text;
+    std::array<double, 4> expected;  // -1: the target keeps its value
+    double next;                     // the value read after the four
+  } cases[] = {
+      {"a null value between commas", "1,,3,4\n10\n", {1, -1, 3, 4}, 10},
+      {"repeats", "3*2.5 4\n10\n", {2.5, 2.5, 2.5, 4}, 10},
+      {"a slash ends the read", "1 2 /\n10\n", {1, 2, -1, -1}, 10},
+      {"over records, an empty record skipped, the rest discarded", "1 2\n\n3 4 99\n10\n",
+       {1, 2, 3, 4}, 10},
+      {"leading comma null, blank-comma-blank one separator, comma-comma null",
+       " , 5 ,\t, 6\n10\n", {-1, 5, -1, 6}, 10},
+      {"r* is r null values", "2* 7 8\n10\n", {-1, -1, 7, 8}, 10},
+      {"exponent forms", "1.25E2 1.25D2 1.25+2 -1.25e-2\n10\n", {125, 125, 125, -0.0125}, 10},
+      {"a comma after a record end belongs to that separator", "8\n,9\n,1,2\n10\n",
+       {8, 9, 1, 2}, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputFile& file = open(c.text);
+    std::array<double, 4> v = {-1, -1, -1, -1};
+    ASSERT_TRUE(read_free_values(file, {&v[0], &v[1], &v[2], &v[3]}));
+    EXPECT_EQ(v, c.expected);
+    double next = -1;
+    ASSERT_TRUE(read_free_values(file, {&next}));
+    EXPECT_EQ(next, c.next);
+  }
+  InputFile& file = open("-12 +3 0\n");
   std::int32_t i = 0, j = 0, k = -1;
   EXPECT_TRUE(read_free_values(file, {&i, &j, &k}));
   EXPECT_EQ(i, -12);
