@@ -1,7 +1,15 @@
-// Placeholder reading plain files only, until the decompressing reader replaces it.
+// Lines of an input file: the file's bytes, every layer of compression removed (recognised by
+// content), then Compact RINEX decoded when the text starts with its version line.
 #include "input/text_source.hpp"
 
-#include <fstream>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "input/byte_stream.hpp"
+#include "input/compact_rinex.hpp"
+#include "input/line_reader.hpp"
 
 namespace dovra::merge {
 
@@ -13,26 +21,60 @@ InputError::InputError(std::string file, std::int64_t line, const std::string& m
 
 struct TextSource::State {
   std::string path;
-  std::ifstream in;
+  std::unique_ptr<LineReader> reader;
+  std::unique_ptr<CompactRinexDecoder> compact;
+  std::string first_line;
+  bool first_line_pending = false;
   std::int64_t line = 0;
+  std::string encoding;
 };
 
 TextSource::TextSource(const std::string& path) : state_(std::make_unique<State>()) {
   state_->path = path;
-  state_->in.open(path, std::ios::binary);
-  if (!state_->in) throw InputError(path, 0, "cannot open");
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0)
+    throw InputError(path, 0, std::string("cannot open: ") + std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) throw InputError(path, 0, "cannot open: not a regular file");
+
+  std::vector<std::string> layers;
+  std::unique_ptr<ByteStream> stream;
+  try {
+    stream = open_decompressed(open_file_stream(path), layers);
+  } catch (const StreamError& error) {
+    throw InputError(path, 0, error.what());
+  }
+  state_->reader = std::make_unique<LineReader>(std::move(stream), path, !layers.empty());
+  for (const std::string& layer : layers)
+    state_->encoding += (state_->encoding.empty() ? "" : ", ") + layer;
+
+  if (state_->reader->next(state_->first_line)) {
+    if (is_compact_rinex_start(state_->first_line)) {
+      state_->compact = std::make_unique<CompactRinexDecoder>(*state_->reader, state_->first_line);
+      state_->encoding += (state_->encoding.empty() ? "" : ", ") + state_->compact->name();
+    } else {
+      state_->first_line_pending = true;
+    }
+  }
+  if (state_->encoding.empty()) state_->encoding = "plain";
 }
 
 TextSource::~TextSource() = default;
 
 bool TextSource::next_line(std::string& line) {
-  if (!std::getline(state_->in, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (state_->compact) {
+    if (!state_->compact->next(line)) return false;
+  } else if (state_->first_line_pending) {
+    state_->first_line_pending = false;
+    line = std::move(state_->first_line);
+  } else if (!state_->reader->next(line)) {
+    return false;
+  }
   ++state_->line;
   return true;
 }
 
 std::int64_t TextSource::line_number() const { return state_->line; }
 const std::string& TextSource::path() const { return state_->path; }
+const std::string& TextSource::encoding() const { return state_->encoding; }
 
 }  // namespace dovra::merge

@@ -33,13 +33,18 @@ class TextSource {
   TextSource(const TextSource&) = delete;
   TextSource& operator=(const TextSource&) = delete;
 
-  // The next line into `line`; false at the end of the text. Throws InputError (naming the file
-  // and the line of the decoded text) on a corrupt compressed stream or Compact RINEX record.
+  // The next line into `line`; false at the end of the text. Throws InputError on a corrupt or
+  // truncated compressed stream (naming the line of the decompressed text) or a malformed or
+  // truncated Compact RINEX record (naming the line of the Compact RINEX text); the message says
+  // which text its line number counts.
   bool next_line(std::string& line);
 
   // Number of the line last returned by next_line, counted in the decoded text from 1.
   std::int64_t line_number() const;
   const std::string& path() const;
+  // How the file was encoded, outermost layer first: "plain", or for example "gzip, Compact
+  // RINEX 1.0" (for a summary of what was read).
+  const std::string& encoding() const;
 
  private:
   struct State;
