@@ -53,6 +53,13 @@ struct BodyLine {
   char marker() const { return text[0]; }
 };
 
+// True when the satellite field of a position line starts with a system letter (SP3-c and
+// later: G01, R05, E12), which the table's plain satellite numbers cannot take.
+bool has_system_letter(const BodyLine& line) {
+  const char c = line.text[1];
+  return c >= 'A' && c <= 'Z';
+}
+
 // Reads header lines 1 to 22; returns N in `epoch_count` and S in `satellites_per_epoch`.
 void read_header(InputFile& file, std::int32_t& epoch_count, std::int32_t& satellites_per_epoch) {
   std::int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0;
@@ -88,6 +95,11 @@ void read_epoch_positions(InputFile& file, std::int32_t row, std::int32_t satell
     if (line.marker() == '*') stop_with_code(StopCode::ORBIT_EARLY_EPOCH_LINE);
     if (line.marker() != 'P' && line.marker() != 'p') continue;
     ++found;
+    if (has_system_letter(line)) {
+      fatal_record_error(FileOperation::READ, file.name(), RecordErrorCode::INVALID_FIELD,
+                         "satellite field with a system letter (as in PG01): the table takes "
+                         "plain GPS numbers; dovra-merge --orbit converts the file");
+    }
     std::int32_t satellite = 0;
     double x = 0.0, y = 0.0, z = 0.0, clock = 0.0;
     decode_fixed_record(line.view(), POSITION_LINE_LAYOUT, {&satellite, &x, &y, &z, &clock}, file);

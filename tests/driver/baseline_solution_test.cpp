@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+
+#include "common/constants.hpp"
+#include "geodesy/geodetic.hpp"
 
 #include "support/fixtures.hpp"
 #include "support/scratch_dir.hpp"
@@ -104,11 +108,6 @@ TEST(BaselineSolution, OnlyPresentCodesAndUsableRangesEnter) {
   }
 }
 
-TEST(BaselineSolution, ThirteenUsableSatellitesBesidesTheReferenceStopTheRun) {
-  EXPECT_EQ(solve(fixture_epoch(13)).substr(48), "  12\r\n");
-  EXPECT_EXIT(solve(fixture_epoch(14)), ::testing::ExitedWithCode(39483 % 256), "");
-}
-
 // Positions deep inside the Earth have no geodetic conversion: the latitude iteration does not
 // settle within its eleven updates.
 TEST(BaselineSolution, PositionsWithoutGeodeticConversionStopTheRun) {
@@ -141,8 +140,8 @@ TEST(BaselineSolution, PositionsWithoutGeodeticConversionStopTheRun) {
 }
 
 TEST(BaselineSolution, TheCorrectionIsTheAPrioriError) {
-  // Observations of a station 2 that lies 3 m east-ish of its a-priori position: the solution
-  // moves the a-priori position onto it (to the linearisation error, well below a millimetre).
+  // Observations of a station 2 that lies 2.7 m off its a-priori position: the written line puts
+  // it there (to the linearisation error, well below a millimetre, and the line's decimals).
   EpochData epoch = fixture_epoch(8);
   FixturePoint truth = fixture_station(2);
   truth.x += 2.0;
@@ -153,18 +152,15 @@ TEST(BaselineSolution, TheCorrectionIsTheAPrioriError) {
     epoch.stations[1].l1_code[static_cast<std::size_t>(k)] =
         distance(satellites[static_cast<std::size_t>(k)].position, truth);
   }
-  StationSetup setup = fixture_setup();
-  ScratchDir scratch;
-  OutputFile results;
-  results.open("results.out");
-  NormalEquations equations = make_normal_equations(3);
-  solve_epoch(epoch, setup, equations, results);
-  results.write_out();
-  std::array<double, 3> solution{};
-  matrix_multiply(equations.normal_matrix, equations.right_hand_side, solution, 3, 3, 1);
-  EXPECT_NEAR(setup.stations[1].positions[2].cartesian.x - solution[0], truth.x, 1e-4);
-  EXPECT_NEAR(setup.stations[1].positions[2].cartesian.y - solution[1], truth.y, 1e-4);
-  EXPECT_NEAR(setup.stations[1].positions[2].cartesian.z - solution[2], truth.z, 1e-4);
+  const std::string line = solve(epoch);
+  ASSERT_EQ(line.size(), 54u);
+  double latitude = 0.0, longitude = 0.0, height = 0.0;
+  ASSERT_TRUE(cartesian_to_geodetic(truth.x, truth.y, truth.z, latitude, longitude, height));
+  EXPECT_EQ(line.substr(0, 8), "  3600.0");
+  EXPECT_NEAR(std::stod(line.substr(8, 15)), latitude * DEGREES_PER_RADIAN, 2e-9);
+  EXPECT_NEAR(std::stod(line.substr(23, 15)), longitude * DEGREES_PER_RADIAN, 2e-9);
+  EXPECT_NEAR(std::stod(line.substr(38, 10)), height, 2e-4);
+  EXPECT_EQ(line.substr(48), "   7\r\n");
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ TEST(EpochRun, TheBudgetOfTheSpanLimitsTheEpochsRead) {
       {"0.0 74.7 30.0", 6, 3},         // 2.49 rounds to 2: budget 3
       {"15.0 0.0 30.0", 3, 0},         // -0.5 rounds to -1: budget 0
       {"0.0 3600.0 30.0", 4, 4},       // fewer epochs than the budget: the file ends first
+      {"0.0 2147483647.0 1.0", 3, 3},  // a budget beyond 32 bits does not wrap to nothing
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.span);
@@ -131,13 +132,14 @@ TEST(EpochRun, TheBudgetOfTheSpanLimitsTheEpochsRead) {
   }
 }
 
-TEST(EpochRun, AnIntervalOfZeroIsAFloatingPointError) {
+TEST(EpochRun, ASpanThatSizesNoLoopIsAFloatingPointError) {
   const std::string math = "\r\nrun-time error 1201: MATH\r\n- floating-point error: ";
   const struct {
     const char* span;
     std::string error;
   } cases[] = {{"0.0 3600.0 0.0", math + "divide by zero\r\n"},
-               {"3600.0 3600.0 0.0", math + "invalid\r\n"}};
+               {"3600.0 3600.0 0.0", math + "invalid\r\n"},
+               {"0.0 1.0e300 1.0", math + "invalid\r\n"}};  // beyond 64 bits
   for (const auto& c : cases) {
     SCOPED_TRACE(c.span);
     ScratchDir scratch;

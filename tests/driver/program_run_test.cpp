@@ -42,27 +42,6 @@ TEST(ProgramRun, MissingOrbitFileEndsTheRunBeforeTheResultFileIsOpened) {
   EXPECT_EQ(read_file("dovra.out"), "yesterday's results\r\n");
 }
 
-TEST(ProgramRun, EpochBudgetIsTheRoundedSpanPlusOne) {
-  const struct {
-    double start, end, interval;
-    std::int64_t budget;
-  } cases[] = {
-      {0.0, 3600.0, 30.0, 121},   {3600.0, 3600.0, 30.0, 1},
-      {0.0, 75.0, 30.0, 4},       {0.0, 74.7, 30.0, 3},
-      {15.0, 0.0, 30.0, 0},       {0.0, 2147483647.0, 1.0, 2147483648},  // no 32-bit overflow
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.end);
-    EXPECT_EQ(epoch_budget(c.start, c.end, c.interval), c.budget);
-  }
-  EXPECT_EXIT(
-      {
-        install_floating_point_traps();
-        epoch_budget(0.0, 1.0e300, 1.0);
-      },
-      ::testing::ExitedWithCode(1), "floating-point error: invalid");
-}
-
 TEST(ProgramRun, ArgumentsNeverStartARun) {
   const struct {
     std::vector<std::string> arguments;

@@ -325,7 +325,11 @@ TEST_F(OrbitLoading, EndsTheRunOnInconsistentFiles) {
        "Return code 34589\r\n", ""},
       {"file ends in the header", header(9, 1).substr(0, 200), 1, "", end_of_file},
       {"file ends where a position line is due", header(9, 2) + epoch_at(0.0), 1, "", end_of_file},
-      {"satellite number with a letter", header(9, 1) + epoch_at(0.0) + "PG01\n", 1, "",
+      {"satellite number with a system letter", header(9, 1) + epoch_at(0.0) + "PG01\n", 1, "",
+       "\r\nrun-time error 1103: READ(orbit.sp3)\r\n- satellite field with a system letter (as "
+       "in PG01): the table takes plain GPS numbers; dovra-merge --orbit converts the file\r\n"},
+      {"satellite number with another character", header(9, 1) + epoch_at(0.0) + "P 0x\n", 1,
+       "",
        "\r\nrun-time error 1103: READ(orbit.sp3)\r\n- invalid character in an integer field\r\n"},
       {"eight epochs in the file", header(9, 1) + epochs(8), 1, "", too_few},
       {"no epoch in the file", header(9, 1) + "EOF\n", 1, "", too_few},
