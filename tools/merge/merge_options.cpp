@@ -1,0 +1,190 @@
+// Parsing dovra-merge's command line with CLI11.
+#include "merge_options.hpp"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+
+namespace dovra::merge {
+
+namespace {
+
+bool parse_real(std::string_view text, double& value) {
+  if (text.empty()) return false;
+  if (text.front() == '+') text.remove_prefix(1);
+  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return status == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+std::optional<Vec3> parse_position(const std::string& text) {
+  double values[3];
+  std::string_view rest = text;
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t comma = rest.find(',');
+    if ((i == 2) != (comma == std::string_view::npos)) return std::nullopt;
+    if (!parse_real(rest.substr(0, comma), values[i])) return std::nullopt;
+    if (i < 2) rest.remove_prefix(comma + 1);
+  }
+  if (values[0] == 0.0 && values[1] == 0.0 && values[2] == 0.0) return std::nullopt;
+  return Vec3{values[0], values[1], values[2]};
+}
+
+// Seconds as whole nanoseconds, positive.
+std::optional<std::int64_t> parse_seconds(const std::string& text) {
+  const auto value = parse_decimal_nanoseconds(text);
+  if (!value || *value <= 0) return std::nullopt;
+  return value;
+}
+
+std::string usage_error(const std::string& option, const std::string& value,
+                        const std::string& expected) {
+  return option + " '" + value + "': " + expected;
+}
+
+}  // namespace
+
+CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeOptions& options,
+                                       std::string& message) {
+  CLI::App app{
+      "Merges two receivers' RINEX observation files into dovra's tarsel.out and, given precise "
+      "orbits (--orbit) or broadcast ephemerides (--nav), writes orbit.sp3.",
+      "dovra-merge"};
+  // Every option takes one value; a repeated single-value option keeps its last value.
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.set_version_flag("-V,--version", std::string("dovra-merge ") + DOVRA_VERSION);
+  std::string base_position, rover_position, start, end, interval, tolerance, excluded;
+  std::vector<std::string> excluded_lists;
+  double mask = 0.0;
+  app.add_option("BASE_OBS", options.base_path, "station 1 (held fixed): RINEX observation file")
+      ->required();
+  app.add_option("ROVER_OBS", options.rover_path, "station 2: RINEX observation file")->required();
+  app.add_option("-o,--orbit", options.orbit_paths,
+                 "precise orbits (SP3-a/c/d); repeat to join days")
+      ->expected(1)
+      ->take_all();
+  app.add_option("-n,--nav", options.nav_paths,
+                 "broadcast ephemerides (RINEX 2 or 3 GPS navigation), tabulated every 15 min")
+      ->expected(1)
+      ->take_all();
+  app.add_option("-b,--base-position", base_position,
+                 "X,Y,Z (m, Earth-fixed) of the base instead of APPROX POSITION XYZ");
+  app.add_option("-r,--rover-position", rover_position,
+                 "X,Y,Z (m) of the rover's a-priori point instead of APPROX POSITION XYZ");
+  app.add_option("-s,--start", start, "first epoch, GPS time: YYYY-MM-DD[Thh:mm[:ss]]");
+  app.add_option("-e,--end", end, "last epoch, GPS time");
+  app.add_option("-i,--interval", interval, "epoch interval in seconds (decimates; default: data's)");
+  app.add_option("-t,--tolerance", tolerance,
+                 "largest distance (s) of a time tag from its grid time (default 0.1 or a quarter "
+                 "of the interval)");
+  app.add_option("-c,--code", options.code,
+                 "code observation type (C1C, C1W, ...; RINEX 2: C1, P1); default C1C, or C1 "
+                 "then P1 in RINEX 2");
+  app.add_option("-x,--exclude", excluded_lists, "satellites to leave out: G14,G27")
+      ->expected(1)
+      ->take_all();
+  auto* mask_option = app.add_option("-m,--elevation-mask", mask,
+                                     "elevation mask at the base in degrees (needs orbits)");
+  app.add_option("-k,--max-satellites", options.max_satellites,
+                 "most satellites per epoch (default 13: dovra takes at most 12 double "
+                 "differences)");
+  app.add_option("-C,--directory", options.directory,
+                 "write into DIR (created if needed) instead of the current directory");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    message = app.help();
+    return CommandLineOutcome::EXIT_SUCCESS_NOW;
+  } catch (const CLI::CallForVersion&) {
+    message = std::string("dovra-merge ") + DOVRA_VERSION + "\n";
+    return CommandLineOutcome::EXIT_SUCCESS_NOW;
+  } catch (const CLI::ParseError& error) {
+    message = error.what();
+    return CommandLineOutcome::USAGE_ERROR;
+  }
+
+  if (!options.orbit_paths.empty() && !options.nav_paths.empty()) {
+    message = "--orbit and --nav exclude each other: give precise orbits or broadcast ephemerides";
+    return CommandLineOutcome::USAGE_ERROR;
+  }
+  if (!base_position.empty() && !(options.base_position = parse_position(base_position))) {
+    message = usage_error("--base-position", base_position, "expected X,Y,Z in metres, not 0,0,0");
+    return CommandLineOutcome::USAGE_ERROR;
+  }
+  if (!rover_position.empty() && !(options.rover_position = parse_position(rover_position))) {
+    message = usage_error("--rover-position", rover_position, "expected X,Y,Z in metres, not 0,0,0");
+    return CommandLineOutcome::USAGE_ERROR;
+  }
+  if (!start.empty() && !(options.start = parse_calendar_text(start))) {
+    message = usage_error("--start", start, "expected YYYY-MM-DD[Thh:mm[:ss]]");
+    return CommandLineOutcome::USAGE_ERROR;
+  }
+  if (!end.empty() && !(options.end = parse_calendar_text(end))) {
+    message = usage_error("--end", end, "expected YYYY-MM-DD[Thh:mm[:ss]]");
+    return CommandLineOutcome::USAGE_ERROR;
+  }
+  if (options.start && options.end && *options.end < *options.start) {
+    message = "--end is before --start";
+    return CommandLineOutcome::USAGE_ERROR;
+  }
+  if (!interval.empty()) {
+    const auto value = parse_seconds(interval);
+    if (!value) {
+      message = usage_error("--interval", interval, "expected a positive number of seconds");
+      return CommandLineOutcome::USAGE_ERROR;
+    }
+    options.interval = *value;
+  }
+  if (!tolerance.empty()) {
+    const auto value = parse_decimal_nanoseconds(tolerance);
+    if (!value || *value < 0) {
+      message = usage_error("--tolerance", tolerance, "expected seconds, zero or more");
+      return CommandLineOutcome::USAGE_ERROR;
+    }
+    options.tolerance = *value;
+  }
+  if (!options.code.empty()) {
+    const std::string& c = options.code;
+    const bool valid = (c.size() == 3 || c.size() == 2) && (c[0] == 'C' || c[0] == 'P') &&
+                       c[1] >= '1' && c[1] <= '9';
+    if (!valid) {
+      message = usage_error("--code", c, "expected a code observation type such as C1C or C1W");
+      return CommandLineOutcome::USAGE_ERROR;
+    }
+  }
+  for (const std::string& list : excluded_lists) {
+    std::string_view rest = list;
+    while (true) {
+      const std::size_t comma = rest.find(',');
+      std::string_view item = rest.substr(0, comma);
+      if (!item.empty() && (item.front() == 'G' || item.front() == 'g')) item.remove_prefix(1);
+      int prn = 0;
+      const auto [stop, status] = std::from_chars(item.data(), item.data() + item.size(), prn);
+      if (item.empty() || status != std::errc() || stop != item.data() + item.size() || prn < 1 ||
+          prn > 32) {
+        message = usage_error("--exclude", list, "expected GPS satellites such as G14,G27");
+        return CommandLineOutcome::USAGE_ERROR;
+      }
+      options.excluded.push_back(prn);
+      if (comma == std::string_view::npos) break;
+      rest.remove_prefix(comma + 1);
+    }
+  }
+  if (mask_option->count() > 0) {
+    if (!(mask >= -90.0 && mask <= 90.0)) {
+      message = "--elevation-mask: expected degrees between -90 and 90";
+      return CommandLineOutcome::USAGE_ERROR;
+    }
+    if (options.orbit_paths.empty() && options.nav_paths.empty()) {
+      message = "--elevation-mask needs orbits: give --orbit or --nav";
+      return CommandLineOutcome::USAGE_ERROR;
+    }
+    options.elevation_mask_degrees = mask;
+  }
+  if (options.max_satellites < 1 || options.max_satellites > 32) {
+    message = "--max-satellites: expected 1 to 32";
+    return CommandLineOutcome::USAGE_ERROR;
+  }
+  return CommandLineOutcome::RUN;
+}
+
+}  // namespace dovra::merge

@@ -1,0 +1,38 @@
+// dovra-merge's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/vec3.hpp"
+#include "gps_time.hpp"
+
+namespace dovra::merge {
+
+struct MergeOptions {
+  std::string base_path;   // BASE_OBS: station 1, held fixed
+  std::string rover_path;  // ROVER_OBS: station 2
+  std::vector<std::string> orbit_paths;  // --orbit, joined
+  std::vector<std::string> nav_paths;    // --nav, tabulated
+  std::optional<Vec3> base_position;     // m, Earth-fixed; else APPROX POSITION XYZ
+  std::optional<Vec3> rover_position;
+  std::optional<GpsTime> start;
+  std::optional<GpsTime> end;
+  std::int64_t interval = 0;   // ns; 0: the data's own spacing
+  std::int64_t tolerance = -1; // ns; -1: 0.1 s or a quarter of the interval, the smaller
+  std::string code;            // observation type of the code range; empty: the default
+  std::vector<int> excluded;
+  std::optional<double> elevation_mask_degrees;
+  int max_satellites = 13;
+  std::string directory = ".";
+};
+
+enum class CommandLineOutcome { RUN, EXIT_SUCCESS_NOW, USAGE_ERROR };
+
+// Parses `argv`. On USAGE_ERROR `message` holds the one-line reason; on EXIT_SUCCESS_NOW
+// (--help, --version) `message` holds the text to print on standard output.
+CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeOptions& options,
+                                       std::string& message);
+
+}  // namespace dovra::merge

@@ -1,0 +1,68 @@
+// RINEX observation files (2.10, 2.11, 3.0x, 4.00), GPS only: the header items a merge needs and
+// the epochs with the four observables of every GPS satellite.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/vec3.hpp"
+#include "gps_time.hpp"
+
+namespace dovra::merge {
+
+// An observation value in thousandths of its unit, exactly as the file's F14.3 field gives it.
+using Thousandths = std::int64_t;
+constexpr Thousandths ABSENT = INT64_MIN;
+
+// The four observables a merge carries, in the order tarsel.out writes them.
+enum Observable { CODE = 0, PHASE_1 = 1, CODE_2 = 2, PHASE_2 = 3 };
+
+struct SatelliteObservation {
+  int prn = 0;                                 // GPS satellite number 1..99 as the file gives it
+  std::array<Thousandths, 4> values{};          // by Observable; ABSENT where the file has none
+};
+
+struct ObservationEpoch {
+  GpsTime time = 0;          // the receiver's time tag, as written
+  std::uint32_t first = 0;   // first of its satellites in ObservationFile::satellites
+  std::uint32_t count = 0;   // GPS satellites of the epoch (possibly none)
+};
+
+// Counts of what the reader left out, for the summary.
+struct ReadCounts {
+  std::int64_t event_records = 0;       // epochs with flags 2-5 (header lines skipped with them)
+  std::int64_t cycle_slip_records = 0;  // flag 6
+  std::int64_t other_system_lines = 0;  // satellites of systems other than GPS
+};
+
+// Which of the file's observation types fill the four observables. `code` is the option
+// (C1C, C1W, ... or empty for the default).
+struct ObservableChoice {
+  std::string requested_code;
+};
+
+struct ObservationFile {
+  std::string path;
+  double version = 0.0;
+  std::string marker_name;        // MARKER NAME, or the start of the file name when it has none
+  bool has_position = false;      // APPROX POSITION XYZ present and not zero
+  Vec3 approx_position;           // m, Earth-fixed
+  double interval = 0.0;          // INTERVAL (s), 0 when absent
+  std::array<std::string, 4> types;  // the observation types chosen, by Observable ("" if none)
+  std::vector<ObservationEpoch> epochs;
+  std::vector<SatelliteObservation> satellites;
+  ReadCounts counts;
+};
+
+// Reads the whole file at `path` (any compression the input layer recognises). Throws InputError
+// naming the file and line for anything it cannot read, and when `choice.requested_code` (or, by
+// default, C1C in RINEX 3 and C1 then P1 in RINEX 2) is not among the file's GPS types.
+ObservationFile read_observation_file(const std::string& path, const ObservableChoice& choice);
+
+// The RINEX 2 name of a RINEX 3 code type (C1C -> C1, C1W/C1P/C1Y -> P1, C2W/C2P/C2Y -> P2, C2C
+// -> C2); empty when there is none.
+std::string rinex2_name(const std::string& type);
+
+}  // namespace dovra::merge
