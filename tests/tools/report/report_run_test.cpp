@@ -1,0 +1,272 @@
+// Runs of the dovra-report executable on fixtures: the command line and its errors, the printed
+// summary, the CSV and GeoJSON files, and the SVG picture (rendered with rsvg-convert when the
+// machine has it).
+#include <GeographicLib/Geocentric.hpp>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "local_frame.hpp"
+#include "support/scratch_dir.hpp"
+
+namespace dovra::report {
+namespace {
+
+using dovra::testing::file_exists;
+using dovra::testing::read_file;
+using dovra::testing::run_program;
+using dovra::testing::RunResult;
+using dovra::testing::ScratchDir;
+using dovra::testing::write_file;
+
+RunResult run_report(const std::vector<std::string>& arguments) {
+  return run_program(DOVRA_REPORT_EXECUTABLE, arguments);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Three epochs of STA2 at 30 s, then a gap of three epochs, then a fourth; a listing beside.
+constexpr const char* RESULT_FILE =
+    "  7200.0   47.035949737    8.072359456  539.8913   7\r\n"
+    "  7230.0   47.035947713    8.072354408  540.4458   7\r\n"
+    "  7260.0   47.035950035    8.072356674  540.8255   8\r\n"
+    "  7380.0   47.035961358    8.072359171  540.0416   6\r\n";
+constexpr const char* LISTING =
+    " dovra -- dd short range -- 10mar02\r\nyr,mo,dy = 2024  3 10\r\n End of Processing\r\n";
+
+TEST(ReportRun, CommandLineErrorsAreUsageErrors) {
+  ScratchDir scratch;
+  write_file("dovra.out", RESULT_FILE);
+  const std::vector<std::string> cases[] = {
+      {"--no-such-option"},
+      {"--reference", "1,2"},
+      {"--reference-geodetic", "95,8,500"},
+      {"--reference", "1,2,3", "--truth", "truth.txt"},
+      {"--date", "2024-02-30"},
+      {"--date"},
+      {"dovra.out", "second.out"},
+      {"--no-plot", "--svg", "x.svg"},
+  };
+  for (const auto& arguments : cases) {
+    SCOPED_TRACE(arguments.front());
+    const RunResult run = run_report(arguments);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.standard_output, "");
+    ASSERT_EQ(lines_of(run.standard_error).size(), 1u) << run.standard_error;
+    EXPECT_EQ(run.standard_error.rfind("dovra-report: ", 0), 0u) << run.standard_error;
+  }
+  EXPECT_FALSE(file_exists("dovra-report.svg"));
+  const RunResult help = run_report({"--help"});
+  EXPECT_EQ(help.exit_status, 0);
+  EXPECT_TRUE(contains(help.standard_output, "--reference-geodetic")) << help.standard_output;
+}
+
+TEST(ReportRun, InputThatIsNotAResultFileNamesFileAndLine) {
+  ScratchDir scratch;
+  write_file("dovra.lst", LISTING);
+  const struct {
+    std::vector<std::string> arguments;
+    const char* error;
+  } cases[] = {
+      {{"dovra.lst"}, "dovra-report: dovra.lst:1: not a result line: 35 characters instead of 52\n"},
+      {{"absent.out"}, "dovra-report: absent.out: cannot be read\n"},
+      {{}, "dovra-report: dovra.out: cannot be read\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const RunResult run = run_report(c.arguments);
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.standard_error, c.error);
+  }
+  write_file("dovra.out", RESULT_FILE);
+  const RunResult truth = run_report({"--truth", "dovra.lst"});
+  EXPECT_EQ(truth.exit_status, 1);
+  EXPECT_TRUE(contains(truth.standard_error, "dovra.lst: no station2_latitude_degrees"));
+}
+
+TEST(ReportRun, SummaryNamesEpochsGapsAndCounts) {
+  ScratchDir scratch;
+  write_file("dovra.out", RESULT_FILE);
+  write_file("dovra.lst", LISTING);
+  const RunResult run = run_report({"--no-plot", "--reference-geodetic", "47.03595466,8.07235762,538.6227"});
+  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  const std::string& text = run.standard_output;
+  for (const char* expected : {
+           "Reference date      2024-03-10 (from dovra.lst)",
+           "Epochs solved       4\n",
+           "First epoch         7200.0 s (2024-03-10T02:00:00.0)\n",
+           "Last epoch          7380.0 s (2024-03-10T02:03:00.0)\n",
+           "Time span           180.0 s (3 min 00 s)\n",
+           "Interval            30.0 s (most frequent step)\n",
+           "Gaps                1, 3 epochs missing; longest 120.0 s without a solution, after "
+           "7260.0 s (2024-03-10T02:01:00.0)\n",
+           "                    7260.0 s to 7380.0 s: 3 missing\n",
+           "Double differences  min 6, median 7, max 8\n",
+           "Reference           --reference-geodetic\n",
+           "                    47.035954660 deg N, 8.072357620 deg E, height 538.6227 m\n",
+       }) {
+    EXPECT_TRUE(contains(text, expected)) << expected << "\nin\n" << text;
+  }
+  EXPECT_FALSE(file_exists("dovra-report.svg"));
+}
+
+TEST(ReportRun, ASingleEpochGivesAFullReport) {
+  ScratchDir scratch;
+  write_file("dovra.out", "  7200.0   47.035949737    8.072359456  539.8913   7\r\n");
+  const RunResult run = run_report({"--date", "2024-03-10", "--geojson", "track.geojson"});
+  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  EXPECT_TRUE(contains(run.standard_output, "Interval            - (a single epoch)\n"));
+  EXPECT_TRUE(contains(run.standard_output,
+                       "  north          0.000         -     0.000     0.000     0.000\n"))
+      << run.standard_output;
+  const std::string svg = read_file("dovra-report.svg");
+  EXPECT_TRUE(contains(svg, "1 epoch, 0 gaps")) << svg.substr(0, 2000);
+  // GeoJSON LineStrings need two positions; one epoch is a Point.
+  EXPECT_TRUE(contains(read_file("track.geojson"),
+                       "\"geometry\": {\"type\": \"Point\", \"coordinates\": [8.072359456, "
+                       "47.035949737, 539.8913]}}"));
+}
+
+TEST(ReportRun, CsvHoldsEveryEpochInEveryForm) {
+  ScratchDir scratch;
+  write_file("dovra.out", RESULT_FILE);
+  write_file("dovra.lst", LISTING);
+  const double reference[3] = {47.03595466, 8.07235762, 538.6227};
+  const RunResult run = run_report(
+      {"--no-plot", "--csv", "epochs.csv", "--reference-geodetic", "47.03595466,8.07235762,538.6227"});
+  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  const std::vector<std::string> lines = lines_of(read_file("epochs.csv"));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0],
+            "time_s,gps_time,latitude_deg,longitude_deg,height_m,x_m,y_m,z_m,north_m,east_m,up_m,"
+            "double_differences");
+  const std::vector<std::string> input = lines_of(RESULT_FILE);
+  const char* const times[] = {"7200.0,2024-03-10T02:00:00.0", "7230.0,2024-03-10T02:00:30.0",
+                               "7260.0,2024-03-10T02:01:00.0", "7380.0,2024-03-10T02:03:00.0"};
+  const GeographicLib::Geocentric earth(SEMI_MAJOR_AXIS, 1.0 - std::sqrt(1.0 - ECCENTRICITY_SQUARED));
+  double x0, y0, z0;
+  std::vector<double> rotation(9);
+  earth.Forward(reference[0], reference[1], reference[2], x0, y0, z0, rotation);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(lines[i + 1]);
+    std::vector<std::string> fields;
+    std::istringstream in(lines[i + 1]);
+    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+    ASSERT_EQ(fields.size(), 12u);
+    EXPECT_EQ(fields[0] + "," + fields[1], times[i]);
+    // Latitude, longitude, height and count as the result line has them.
+    std::istringstream line(input[i]);
+    std::string time, latitude, longitude, height, count;
+    line >> time >> latitude >> longitude >> height >> count;
+    EXPECT_EQ(fields[2], latitude);
+    EXPECT_EQ(fields[3], longitude);
+    EXPECT_EQ(fields[4], height);
+    EXPECT_EQ(fields[11], count);
+    // Earth-fixed and local coordinates as GeographicLib computes them, to the 0.1 mm written.
+    double x, y, z;
+    earth.Forward(std::stod(latitude), std::stod(longitude), std::stod(height), x, y, z);
+    EXPECT_NEAR(std::stod(fields[5]), x, 0.6e-4);
+    EXPECT_NEAR(std::stod(fields[6]), y, 0.6e-4);
+    EXPECT_NEAR(std::stod(fields[7]), z, 0.6e-4);
+    // The rotation's columns are east, north and up in Earth-fixed components (row-major).
+    const double d[3] = {x - x0, y - y0, z - z0};
+    const double east = rotation[0] * d[0] + rotation[3] * d[1] + rotation[6] * d[2];
+    const double north = rotation[1] * d[0] + rotation[4] * d[1] + rotation[7] * d[2];
+    const double up = rotation[2] * d[0] + rotation[5] * d[1] + rotation[8] * d[2];
+    EXPECT_NEAR(std::stod(fields[8]), north, 0.6e-4);
+    EXPECT_NEAR(std::stod(fields[9]), east, 0.6e-4);
+    EXPECT_NEAR(std::stod(fields[10]), up, 0.6e-4);
+  }
+}
+
+TEST(ReportRun, GeoJsonHoldsTheTrackAndTheReference) {
+  ScratchDir scratch;
+  write_file("dovra.out",
+             "  7200.0   47.035949737    8.072359456  539.8913   7\r\n"
+             "  7230.0  -33.900000000    -.250000000     .5000  12\r\n");
+  const RunResult run =
+      run_report({"--no-plot", "--geojson", "track.geojson", "--reference-geodetic", "47,8,500"});
+  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  // RFC 7946: longitude, latitude, height; no date known, so no calendar times.
+  EXPECT_EQ(read_file("track.geojson"),
+            "{\"type\": \"FeatureCollection\", \"features\": [\n"
+            "{\"type\": \"Feature\", \"properties\": {\"name\": \"station 2 track\", \"source\": "
+            "\"dovra.out\", \"epochs\": 2, \"first_time_s\": 7200.0, \"last_time_s\": 7230.0},\n"
+            " \"geometry\": {\"type\": \"LineString\", \"coordinates\": [\n"
+            "[8.072359456, 47.035949737, 539.8913],\n"
+            "[-0.250000000, -33.900000000, 0.5000]]}},\n"
+            "{\"type\": \"Feature\", \"properties\": {\"name\": \"reference\", \"source\": "
+            "\"--reference-geodetic\"},\n"
+            " \"geometry\": {\"type\": \"Point\", \"coordinates\": [8.000000000, 47.000000000, "
+            "500.0000]}}\n"
+            "]}\n");
+}
+
+// A long synthetic session: a day and a half at 1 s with a wobble, an outage and a jump.
+std::string long_result_file(std::size_t epochs) {
+  std::string text;
+  text.reserve(epochs * 54);
+  char line[64];
+  for (std::size_t i = 0; i < epochs; ++i) {
+    if (i >= 50000 && i < 50600) continue;  // ten minutes without solutions
+    const double t = 7200.0 + static_cast<double>(i);
+    const double wobble = std::sin(static_cast<double>(i) * 0.001) * 1e-5;
+    const double noise = static_cast<double>((i * 7919) % 1000) * 1e-8;
+    std::snprintf(line, sizeof line, "%8.1f%15.9f%15.9f%10.4f%4d\r\n", t, 47.0 + wobble + noise,
+                  8.0 - noise, 500.0 + 2.0 * std::cos(static_cast<double>(i) * 0.0003),
+                  static_cast<int>(5 + i / 20000 % 6));
+    text += line;
+  }
+  return text;
+}
+
+TEST(ReportRun, PictureIsSelfContainedSmallAndRenders) {
+  ScratchDir scratch;
+  write_file("dovra.out", long_result_file(172800));
+  write_file("dovra.lst", LISTING);
+  const RunResult run = run_report({"--svg", "long.svg"});
+  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  const std::string svg = read_file("long.svg");
+  // Decimated to the pixels: far below the 9 MB of the result file.
+  EXPECT_LT(svg.size(), 3u * 1024 * 1024);
+  // Structure: one svg root, balanced groups, nothing scripted or linked.
+  EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+  std::size_t opened = 0, closed = 0, svgs = 0;
+  for (std::size_t at = svg.find("<g"); at != std::string::npos; at = svg.find("<g", at + 1)) ++opened;
+  for (std::size_t at = svg.find("</g>"); at != std::string::npos; at = svg.find("</g>", at + 1)) ++closed;
+  for (std::size_t at = svg.find("<svg"); at != std::string::npos; at = svg.find("<svg", at + 1)) ++svgs;
+  EXPECT_EQ(opened, closed);
+  EXPECT_EQ(svgs, 1u);
+  for (const char* absent : {"<script", "href", "<image", "@import", "url(http"}) {
+    EXPECT_FALSE(contains(svg, absent)) << absent;
+  }
+  // The outage is a gap band, the panels are labelled with units.
+  EXPECT_TRUE(contains(svg, "class=\"gap\""));
+  for (const char* label : {"North (m)", "East (m)", "Up (m)", "GPS time of day (hh:mm)"}) {
+    EXPECT_TRUE(contains(svg, label)) << label;
+  }
+  EXPECT_TRUE(contains(svg, ", 1 gap")) << svg.substr(0, 1500);
+
+  const RunResult which = run_program("/bin/sh", {"-c", "command -v rsvg-convert"});
+  if (which.exit_status != 0) GTEST_SKIP() << "rsvg-convert is not installed: picture not rendered";
+  const RunResult render =
+      run_program("/bin/sh", {"-c", "rsvg-convert -o long.png long.svg"});
+  EXPECT_EQ(render.exit_status, 0) << render.standard_error;
+  const std::string png = read_file("long.png");
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+}  // namespace
+}  // namespace dovra::report
