@@ -52,6 +52,7 @@ class GzipStream : public ByteStream {
   GzipStream& operator=(const GzipStream&) = delete;
 
   std::size_t read(char* buffer, std::size_t size) override {
+    if (!error_.empty()) throw StreamError(error_);
     while (!finished_) {
       if (member_ended_) {
         start_next_member();
@@ -71,8 +72,10 @@ class GzipStream : public ByteStream {
       if (status == Z_STREAM_END) {
         member_ended_ = true;
       } else if (status != Z_OK && !(status == Z_BUF_ERROR && z_.avail_in == 0)) {
-        throw StreamError(std::string("corrupt gzip data (") +
-                          (z_.msg != nullptr ? z_.msg : "zlib error") + ")");
+        // The text before the fault is handed out first, so the error names the right line.
+        error_ = std::string("corrupt gzip data (") + (z_.msg != nullptr ? z_.msg : "zlib error") +
+                 ")";
+        if (produced == 0) throw StreamError(error_);
       }
       if (produced > 0) return produced;
     }
@@ -106,6 +109,7 @@ class GzipStream : public ByteStream {
   std::unique_ptr<BufferedStream> upstream_;
   std::vector<char> input_;
   z_stream z_{};
+  std::string error_;  // a fault found after some text was decoded, reported at the next read
   bool member_ended_ = false;
   bool zeros_seen_ = false;
   bool finished_ = false;
@@ -123,6 +127,7 @@ class Bzip2Stream : public ByteStream {
   Bzip2Stream& operator=(const Bzip2Stream&) = delete;
 
   std::size_t read(char* buffer, std::size_t size) override {
+    if (!error_.empty()) throw StreamError(error_);
     while (!finished_) {
       if (stream_ended_) {
         start_next_stream();
@@ -143,13 +148,14 @@ class Bzip2Stream : public ByteStream {
       if (status == BZ_STREAM_END) {
         stream_ended_ = true;
       } else if (status == BZ_DATA_ERROR || status == BZ_DATA_ERROR_MAGIC) {
-        throw StreamError("corrupt bzip2 data");
+        error_ = "corrupt bzip2 data";
       } else if (status != BZ_OK) {
-        throw StreamError("bzip2 decompression failed (libbz2 status " + std::to_string(status) +
-                          ")");
+        error_ = "bzip2 decompression failed (libbz2 status " + std::to_string(status) + ")";
       } else if (produced == 0 && bz_.avail_in == input_before) {
         throw StreamError("corrupt bzip2 data (no progress)");
       }
+      // The text before a fault is handed out first, so the error names the right line.
+      if (!error_.empty() && produced == 0) throw StreamError(error_);
       if (produced > 0) return produced;
     }
     return 0;
@@ -185,6 +191,7 @@ class Bzip2Stream : public ByteStream {
   std::unique_ptr<BufferedStream> upstream_;
   std::vector<char> input_;
   bz_stream bz_{};
+  std::string error_;  // a fault found after some text was decoded, reported at the next read
   bool stream_ended_ = false;
   bool finished_ = false;
 };

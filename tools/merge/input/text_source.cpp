@@ -41,7 +41,9 @@ TextSource::TextSource(const std::string& path) : state_(std::make_unique<State>
   try {
     stream = open_decompressed(open_file_stream(path), layers);
   } catch (const StreamError& error) {
-    throw InputError(path, 0, error.what());
+    // Looking at the first bytes of a decompressed stream reads into its first line.
+    if (layers.empty()) throw InputError(path, 0, error.what());
+    throw InputError(path, 1, error.what() + std::string(" (line counted in the decompressed text)"));
   }
   state_->reader = std::make_unique<LineReader>(std::move(stream), path, !layers.empty());
   for (const std::string& layer : layers)
