@@ -143,17 +143,25 @@ class Reader {
     if (label == "MARKER NAME") {
       file_.marker_name = std::string(trimmed(columns(line, 0, 60)).substr(0, 4));
     } else if (label == "APPROX POSITION XYZ") {
-      const auto x = real_field(columns(line, 0, 14));
-      const auto y = real_field(columns(line, 14, 14));
-      const auto z = real_field(columns(line, 28, 14));
-      if (!x || !y || !z) fail("unreadable APPROX POSITION XYZ");
-      file_.approx_position = Vec3{*x, *y, *z};
-      file_.has_position = *x != 0.0 || *y != 0.0 || *z != 0.0;
+      // Three numbers; read by blanks rather than by column, since some writers shift them.
+      double values[3] = {0.0, 0.0, 0.0};
+      std::string_view rest = columns(line, 0, 60);
+      for (double& value : values) {
+        rest = trimmed(rest);
+        const std::size_t blank = std::min(rest.find(' '), rest.size());
+        const auto number = real_field(rest.substr(0, blank));
+        if (!number || blank == 0) fail("unreadable APPROX POSITION XYZ");
+        value = *number;
+        rest.remove_prefix(blank);
+      }
+      file_.approx_position = Vec3{values[0], values[1], values[2]};
+      file_.has_position = values[0] != 0.0 || values[1] != 0.0 || values[2] != 0.0;
     } else if (label == "INTERVAL") {
       const auto interval = real_field(columns(line, 0, 10));
       if (interval && *interval > 0.0) file_.interval = *interval;
     } else if (label == "TIME OF FIRST OBS") {
-      time_system_ = std::string(trimmed(columns(line, 48, 3)));
+      // Columns 49-51; some writers put it a column or two to either side.
+      time_system_ = std::string(trimmed(columns(line, 44, 16)).substr(0, 3));
     } else if (label == "# / TYPES OF OBSERV" && !rinex3_) {
       if (const auto count = integer_field(columns(line, 0, 6))) {
         types_.clear();

@@ -64,7 +64,10 @@ void read_one_file(const std::string& path, OrbitProduct& product, bool first_fi
     throw InputError(path, source.line_number(), message);
   };
   std::string line;
-  if (!source.next_line(line)) fail("empty file: not an SP3 file");
+  // Leading empty lines occur in files fetched from some archives.
+  bool has_line = source.next_line(line);
+  while (has_line && trimmed(line).empty()) has_line = source.next_line(line);
+  if (!has_line) fail("empty file: not an SP3 file");
   if (line.size() < 2 || line[0] != '#' || std::string_view("abcd").find(line[1]) == std::string_view::npos) {
     fail("not an SP3 file (line 1 does not begin with #a, #c or #d)");
   }
@@ -89,7 +92,7 @@ void read_one_file(const std::string& path, OrbitProduct& product, bool first_fi
   while (source.next_line(line)) {
     if (line.empty()) continue;
     const char kind = line[0];
-    if (source.line_number() == 3 && kind == '+') {
+    if (kind == '+' && !satellites_per_epoch && !row && line.size() > 1 && line[1] != '+') {
       satellites_per_epoch = integer_field(columns(line, 3, 3));
       if (!satellites_per_epoch) fail("unreadable number of satellites on line 3");
     } else if (kind == '*') {
@@ -199,12 +202,22 @@ OrbitProduct read_orbit_files(const std::vector<std::string>& paths) {
   }
   product.rows = std::move(unique);
   check_regular_spacing(product);
-  for (const std::string& path : paths) {
-    const std::size_t slash = path.find_last_of('/');
-    product.comments.push_back("GPS rewrite of " +
-                               (slash == std::string::npos ? path : path.substr(slash + 1)));
-  }
+  std::string names;
+  for (const std::string& path : paths) names += (names.empty() ? "" : " ") + source_name(path);
+  product.comments.push_back("GPS rewrite of " + names);
   return product;
+}
+
+std::string source_name(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  for (const char* suffix : {".gz", ".Z", ".bz2"}) {
+    const std::string end(suffix);
+    if (name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0) {
+      name.resize(name.size() - end.size());
+    }
+  }
+  return name;
 }
 
 OrbitSelection select_orbit_rows(const OrbitProduct& product, GpsTime obs_first,

@@ -81,6 +81,10 @@ std::vector<int> selected_satellites(const OrbitProduct& product, const OrbitSel
 bool write_orbit_file(std::FILE* out, const OrbitProduct& product, const OrbitSelection& selection,
                       const std::vector<int>& satellites);
 
+// The file name of `path` without its folder and without a compression suffix (.gz, .Z, .bz2),
+// so that orbit.sp3 reads the same whether its source came compressed or not.
+std::string source_name(const std::string& path);
+
 // Position of satellite `prn` at time `t` by nine-point Lagrange interpolation over the table;
 // false outside the table or when a row of the window has no usable entry.
 bool satellite_position(const OrbitProduct& product, int prn, GpsTime t, Vec3& position);
