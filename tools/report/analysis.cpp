@@ -124,6 +124,19 @@ std::string format_duration(double seconds) {
   return printf_text("%lld min %02lld s", minutes, rest);
 }
 
+UnsolvedEnds unsolved_ends(const ReportContext& context, const TimeLine& time_line) {
+  UnsolvedEnds ends;
+  if (!context.header || !context.header->has_span) return ends;
+  const ObservationHeader& header = *context.header;
+  const auto epochs_between = [&header](double from, double to) -> std::size_t {
+    const double steps = std::floor((to - from) / header.interval + 0.5);
+    return steps > 0.0 ? static_cast<std::size_t>(steps) : 0;
+  };
+  ends.before_first = epochs_between(header.span_start, time_line.first);
+  ends.after_last = epochs_between(time_line.last, header.span_end);
+  return ends;
+}
+
 std::string format_summary(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
                            const Analysis& analysis) {
   std::string text;
@@ -174,6 +187,17 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
     if (time_line.gaps.size() > LISTED_GAPS) {
       line("", printf_text("... and %zu more", time_line.gaps.size() - LISTED_GAPS));
     }
+  }
+  const UnsolvedEnds ends = unsolved_ends(context, time_line);
+  if (ends.before_first > 0) {
+    line("Unsolved at start", printf_text("%zu epoch%s of the processing span from %.1f s",
+                                          ends.before_first, ends.before_first == 1 ? "" : "s",
+                                          context.header->span_start));
+  }
+  if (ends.after_last > 0) {
+    line("Unsolved at end", printf_text("%zu epoch%s of the processing span up to %.1f s",
+                                        ends.after_last, ends.after_last == 1 ? "" : "s",
+                                        context.header->span_end));
   }
   line("Double differences",
        printf_text("min %d, median %d, max %d", analysis.fewest_double_differences,

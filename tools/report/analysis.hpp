@@ -52,6 +52,14 @@ struct ReportContext {
   std::optional<ObservationHeader> header;   // of the tarsel.out beside the result file
 };
 
+// Epochs of the observation file's processing span before the first and after the last solved
+// epoch (at the span's interval); both 0 without a header span.
+struct UnsolvedEnds {
+  std::size_t before_first = 0;
+  std::size_t after_last = 0;
+};
+UnsolvedEnds unsolved_ends(const ReportContext& context, const TimeLine& time_line);
+
 // The printed summary, lines ending in LF.
 std::string format_summary(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
                            const Analysis& analysis);

@@ -14,16 +14,16 @@ namespace {
 
 // Page layout in pixels (the SVG user unit); A4-like proportions, readable at laptop size.
 constexpr double PAGE_WIDTH = 1000.0;
-constexpr double PAGE_HEIGHT = 1420.0;
+constexpr double PAGE_HEIGHT = 1450.0;
 constexpr double PLOT_LEFT = 90.0;
 constexpr double PLOT_RIGHT = 945.0;
 constexpr double PANEL_HEIGHT = 170.0;
-constexpr double PANEL_SPACING = 14.0;
-constexpr double FIRST_PANEL_TOP = 82.0;
+constexpr double PANEL_SPACING = 24.0;
+constexpr double FIRST_PANEL_TOP = 92.0;
 constexpr double COUNT_PANEL_HEIGHT = 100.0;
 constexpr double SCATTER_LEFT = 90.0;
 constexpr double SCATTER_SIZE = 520.0;
-constexpr double SCATTER_TOP = 840.0;
+constexpr double SCATTER_TOP = 872.0;
 // Up to this many epochs every one gets a dot; beyond, lines alone show the series.
 constexpr std::size_t DOTTED_EPOCHS = 400;
 // Up to this many epochs the scatter draws every epoch; beyond, it draws occupied 2-px cells.
@@ -151,10 +151,15 @@ struct TimeAxis {
   bool with_seconds = false;
 };
 
-TimeAxis make_time_axis(const Analysis& analysis) {
+TimeAxis make_time_axis(const ReportContext& context, const Analysis& analysis) {
   TimeAxis time;
   double first = analysis.time_line.first;
   double last = analysis.time_line.last;
+  // The axis covers the processing span of the observation file, so that unsolved epochs at
+  // either end show as the gaps they are.
+  const UnsolvedEnds ends = unsolved_ends(context, analysis.time_line);
+  if (ends.before_first > 0) first = context.header->span_start;
+  if (ends.after_last > 0) last = context.header->span_end;
   if (last - first < 1.0) {  // a single epoch: a minute either side
     first -= 60.0;
     last += 60.0;
@@ -199,12 +204,22 @@ void draw_time_grid(std::string& svg, const TimeAxis& time, double top, double h
 
 // Shaded bands where the time line has no solutions, merged per pixel column, at least a pixel
 // wide so a one-epoch gap in a two-day file still shows.
-void draw_gaps(std::string& svg, const TimeLine& time_line, const Axis& x_axis, double top,
-               double height) {
+void draw_gaps(std::string& svg, const ReportContext& context, const TimeLine& time_line,
+               const Axis& x_axis, double top, double height) {
+  std::vector<Gap> gaps;
+  const UnsolvedEnds ends = unsolved_ends(context, time_line);
+  const double interval = time_line.has_interval ? time_line.interval : context.header ? context.header->interval : 0.0;
+  if (ends.before_first > 0) {
+    gaps.push_back({context.header->span_start - interval, time_line.first, ends.before_first});
+  }
+  gaps.insert(gaps.end(), time_line.gaps.begin(), time_line.gaps.end());
+  if (ends.after_last > 0) {
+    gaps.push_back({time_line.last, context.header->span_end + interval, ends.after_last});
+  }
   std::vector<std::pair<double, double>> bands;
-  for (const Gap& gap : time_line.gaps) {
-    double left = x_axis(gap.after + time_line.interval / 2.0);
-    double right = x_axis(gap.before - time_line.interval / 2.0);
+  for (const Gap& gap : gaps) {
+    double left = std::max(x_axis.pixel_low, x_axis(gap.after + interval / 2.0));
+    double right = std::min(x_axis.pixel_high, x_axis(gap.before - interval / 2.0));
     if (right - left < 1.0) {
       const double middle = (left + right) / 2.0;
       left = middle - 0.5;
@@ -278,7 +293,17 @@ std::string span_text(const ReportContext& context, const std::vector<ResultEpoc
   }
   std::snprintf(buffer, sizeof buffer, ", %zu gap%s", line.gaps.size(),
                 line.gaps.size() == 1 ? "" : "s");
-  return text + buffer;
+  text += buffer;
+  const UnsolvedEnds ends = unsolved_ends(context, line);
+  if (ends.before_first > 0) {
+    std::snprintf(buffer, sizeof buffer, ", %zu unsolved at the start", ends.before_first);
+    text += buffer;
+  }
+  if (ends.after_last > 0) {
+    std::snprintf(buffer, sizeof buffer, ", %zu unsolved at the end", ends.after_last);
+    text += buffer;
+  }
+  return text;
 }
 
 void draw_scatter(std::string& svg, const Analysis& analysis) {
@@ -424,7 +449,8 @@ void draw_key_and_numbers(std::string& svg, const ReportContext& context,
                 analysis.reference.geodetic.longitude * DEGREES_PER_RADIAN,
                 analysis.reference.geodetic.height);
   line(text, "small");
-  std::snprintf(text, sizeof text, "Mean: %.9f, %.9f, %.3f m",
+  line("Mean position:", "small");
+  std::snprintf(text, sizeof text, "  %.9f, %.9f, %.3f m",
                 analysis.mean_geodetic.latitude * DEGREES_PER_RADIAN,
                 analysis.mean_geodetic.longitude * DEGREES_PER_RADIAN,
                 analysis.mean_geodetic.height);
@@ -505,7 +531,7 @@ std::string svg_text(const ReportContext& context, const std::vector<ResultEpoch
   half *= 1.08;
   if (half < 0.005) half = 0.005;  // constant series: a 1-cm window
   const double value_step = nice_step(2.0 * half, 5);
-  const TimeAxis time = make_time_axis(analysis);
+  const TimeAxis time = make_time_axis(context, analysis);
   const bool dotted = epochs.size() <= DOTTED_EPOCHS;
   const std::string time_title =
       context.date ? "GPS time of day (hh:mm" + std::string(time.with_seconds ? ":ss" : "") +
@@ -519,7 +545,7 @@ std::string svg_text(const ReportContext& context, const std::vector<ResultEpoch
     append(svg, "<clipPath id=\"panel-%d\"><rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" "
                 "height=\"%.1f\"/></clipPath>\n",
            k, PLOT_LEFT, top, PLOT_RIGHT - PLOT_LEFT, PANEL_HEIGHT);
-    draw_gaps(svg, analysis.time_line, time.axis, top, PANEL_HEIGHT);
+    draw_gaps(svg, context, analysis.time_line, time.axis, top, PANEL_HEIGHT);
     draw_time_grid(svg, time, top, PANEL_HEIGHT, false, "");
     for (const double value : ticks(y_axis.low, y_axis.high, value_step)) {
       const double y = y_axis(value);
@@ -538,7 +564,7 @@ std::string svg_text(const ReportContext& context, const std::vector<ResultEpoch
            PLOT_LEFT - 62.0, top + PANEL_HEIGHT / 2.0, COMPONENT_NAMES[k]);
     append(svg, "<text x=\"%.1f\" y=\"%.1f\" class=\"panel\" fill=\"%s\">%s  mean %.3f m, "
                 "std %.3f m</text>\n",
-           PLOT_LEFT + 8.0, top + 16.0, COMPONENT_COLOURS[k], COMPONENT_NAMES[k], for_millimetres(stats[k]->mean),
+           PLOT_LEFT, top - 7.0, COMPONENT_COLOURS[k], COMPONENT_NAMES[k], for_millimetres(stats[k]->mean),
            stats[k]->standard_deviation);
   }
 
@@ -550,7 +576,7 @@ std::string svg_text(const ReportContext& context, const std::vector<ResultEpoch
   append(svg, "<clipPath id=\"panel-count\"><rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" "
               "height=\"%.1f\"/></clipPath>\n",
          PLOT_LEFT, count_top, PLOT_RIGHT - PLOT_LEFT, COUNT_PANEL_HEIGHT);
-  draw_gaps(svg, analysis.time_line, time.axis, count_top, COUNT_PANEL_HEIGHT);
+  draw_gaps(svg, context, analysis.time_line, time.axis, count_top, COUNT_PANEL_HEIGHT);
   draw_time_grid(svg, time, count_top, COUNT_PANEL_HEIGHT, true, time_title);
   const double count_step = count_axis.high - count_axis.low > 8.0 ? 2.0 : 1.0;
   for (const double value : ticks(count_axis.low, count_axis.high, count_step)) {
@@ -573,7 +599,7 @@ std::string svg_text(const ReportContext& context, const std::vector<ResultEpoch
          PLOT_LEFT - 62.0, count_top + COUNT_PANEL_HEIGHT / 2.0);
   append(svg, "<text x=\"%.1f\" y=\"%.1f\" class=\"panel\" fill=\"#444\">Double differences "
               "per epoch</text>\n",
-         PLOT_LEFT + 8.0, count_top + 16.0);
+         PLOT_LEFT, count_top - 7.0);
 
   draw_scatter(svg, analysis);
   draw_key_and_numbers(svg, context, epochs, analysis);
