@@ -71,6 +71,11 @@ TEST(SimCommandLine, BadOptionsEndWithOneLineAndWriteNothing) {
       {"station at the geocentre",
        {"--station2-xyz", "0,0,0", "out"},
        "station 2 must lie on the Earth: latitude within ±89.9°, height -1000 to 10000 m"},
+      {"RINEX version", {"--rinex", "4", "out"}, "invalid value '4' for --rinex: expected 2 or 3"},
+      {"RINEX files of the same name",
+       {"--rinex", "2", "--name1", "ab", "--name2", "AB", "out"},
+       "both stations' RINEX files would be named abxx0700.24o: give the stations names that "
+       "differ in letters or digits (--name1, --name2)"},
       {"two values for a triple",
        {"--apriori-error", "1,2", "out"},
        "invalid value '1,2' for --apriori-error: expected DX,DY,DZ in metres, each within ±1000"},

@@ -1,8 +1,11 @@
 // The layouts of the files dovra-sim writes: the observation file's fixed-column header and
-// free-form epochs, the SP3 header and body columns, and the same bytes for the same seed.
+// free-form epochs, the SP3 header and body columns, the RINEX observation files (their header,
+// and epochs that hold the observation file's values exactly), and the same bytes for the same
+// seed.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,15 +14,24 @@
 namespace dovra::sim {
 namespace {
 
+using dovra::testing::file_exists;
 using dovra::testing::read_file;
 using dovra::testing::ScratchDir;
+using testing::columns;
 using testing::columns_value;
 using testing::free_values;
+using testing::integer;
 using testing::read_observation_file;
+using testing::read_rinex;
 using testing::read_truth_file;
+using testing::RinexEpoch;
+using testing::RinexObservations;
 using testing::run_sim;
+using testing::second_units;
 using testing::split_lines;
+using testing::time_units;
 using testing::truth_number;
+using testing::UNITS_PER_SECOND;
 
 // True when `field` is a number right-aligned in its columns with `decimals` decimals.
 bool is_fixed_field(const std::string& field, int decimals) {
@@ -218,6 +230,165 @@ TEST(SimScenario, TheCommittedExampleIsWhatTheSimulatorWrites) {
     EXPECT_EQ(read_file(std::string("out/") + name),
               read_file(std::string(DOVRA_SOURCE_DIR) + "/examples/" + name))
         << "examples/README.md says how to write the example again";
+  }
+}
+
+struct VersionCase {
+  int version;
+  std::string names[2];
+};
+
+const VersionCase VERSIONS[] = {
+    {2, {"sta10700.24o", "sta20700.24o"}},
+    {3, {"STA100XXX_U_20240700300_30M_30S_GO.rnx", "STA200XXX_U_20240700300_30M_30S_GO.rnx"}},
+};
+
+TEST(SimRinex, ObservationFilesHoldTheObservationFilesEpochsAndValues) {
+  for (const VersionCase& c : VERSIONS) {
+    SCOPED_TRACE(c.version);
+    ScratchDir scratch;
+    // Every satellite above the horizon, up to 16 of them: RINEX 2 epochs of more than 12
+    // satellites take a continuation line. Some sets absent: their satellites are left out.
+    const auto result = run_sim({"--rinex", std::to_string(c.version), "--satellites", "32",
+                                 "--mask", "0", "--max-satellites", "16", "--absent", "0.05",
+                                 "--start", "3h", "--span", "30m", "out"});
+    ASSERT_EQ(result.exit_status, 0) << result.standard_error;
+    const testing::ObservationFile observations = read_observation_file("out/tarsel.out");
+    for (int s = 0; s < 2; ++s) {
+      SCOPED_TRACE(c.names[s]);
+      ASSERT_TRUE(file_exists("out/" + c.names[s]));
+      const RinexObservations rinex = read_rinex("out/" + c.names[s], c.version);
+      ASSERT_EQ(rinex.epochs.size(), observations.epochs.size());
+      bool continued = false;
+      for (std::size_t e = 0; e < rinex.epochs.size(); ++e) {
+        const RinexEpoch& epoch = rinex.epochs[e];
+        const testing::ObservationEpoch& block = observations.epochs[e];
+        // The time tag is the double nearest to the RINEX epoch's decimal value; the clock
+        // offset is the tag minus the grid time, every digit of it.
+        const double tag = block.tags[s];
+        EXPECT_EQ(tag, static_cast<double>(epoch.time) / static_cast<double>(UNITS_PER_SECOND));
+        const double offset = tag - (10800.0 + 30.0 * static_cast<double>(e));
+        char expected_offset[32];
+        std::snprintf(expected_offset, sizeof expected_offset,
+                      c.version == 2 ? "%12.9f" : "%15.12f", offset);
+        EXPECT_EQ(epoch.clock_offset, expected_offset);
+        EXPECT_GT(std::fabs(offset), 0.0005);
+        std::size_t k = 0;
+        for (const testing::SatelliteRecord& record : block.records) {
+          if (record.values[s] >= 99999999.0) continue;  // absent at this station
+          ASSERT_LT(k, epoch.prns.size());
+          EXPECT_EQ(epoch.prns[k], record.prn);
+          for (std::size_t v = 0; v < 4; ++v) {
+            EXPECT_EQ(epoch.values[k][v], record.values[2 * v + static_cast<std::size_t>(s)]);
+          }
+          ++k;
+        }
+        EXPECT_EQ(k, epoch.prns.size());
+        continued = continued || epoch.prns.size() > 12;
+      }
+      EXPECT_TRUE(continued);
+
+      // The header: first and last observation are the first and last epochs.
+      const auto time_of = [&](const char* label) {
+        const std::string content = rinex.records.at(label).at(0);
+        EXPECT_EQ(columns(content, 49, 51), "GPS");
+        return time_units(integer(columns(content, 1, 6)), integer(columns(content, 7, 12)),
+                          integer(columns(content, 13, 18)), integer(columns(content, 19, 24)),
+                          integer(columns(content, 25, 30)),
+                          second_units(columns(content, 31, 43)));
+      };
+      EXPECT_EQ(time_of("TIME OF FIRST OBS"), rinex.epochs.front().time);
+      EXPECT_EQ(time_of("TIME OF LAST OBS"), rinex.epochs.back().time);
+    }
+  }
+}
+
+TEST(SimRinex, HeaderNamesTheStationItsPositionTheTypesAndTheInterval) {
+  for (const VersionCase& c : VERSIONS) {
+    SCOPED_TRACE(c.version);
+    ScratchDir scratch;
+    ASSERT_EQ(run_sim({"--rinex", std::to_string(c.version), "--name1", "AB", "--interval", "15",
+                       "--span", "1h", "out"})
+                  .exit_status,
+              0);
+    const testing::ObservationFile observations = read_observation_file("out/tarsel.out");
+    const std::string names[2] = {
+        c.version == 2 ? "abxx0700.24o" : "ABXX00XXX_U_20240700200_01H_15S_GO.rnx",
+        c.version == 2 ? "sta20700.24o" : "STA200XXX_U_20240700200_01H_15S_GO.rnx"};
+    for (int s = 0; s < 2; ++s) {
+      SCOPED_TRACE(names[s]);
+      const RinexObservations rinex = read_rinex("out/" + names[s], c.version);
+      for (const std::string& line : rinex.header) {
+        EXPECT_LE(line.size(), 80u) << line;
+        EXPECT_GT(line.size(), 60u) << line;
+      }
+      EXPECT_EQ(
+          rinex.header.front(),
+          c.version == 2
+              ? "     2.11           OBSERVATION DATA    G (GPS)             RINEX VERSION / TYPE"
+              : "     3.04           OBSERVATION DATA    G                   RINEX VERSION / TYPE");
+      EXPECT_EQ(rinex.header.back(), std::string(60, ' ') + "END OF HEADER");
+      const auto& records = rinex.records;
+      EXPECT_EQ(records.at("MARKER NAME").at(0).substr(0, 5), s == 0 ? "AB   " : "STA2 ");
+      // The position the observation file's header gives as position 3: station 1's truth,
+      // station 2's a-priori position.
+      const std::string& position3 = observations.header[3 + 6 * static_cast<std::size_t>(s)];
+      EXPECT_EQ(columns(records.at("APPROX POSITION XYZ").at(0), 1, 42),
+                columns(position3, 17, 58));
+      EXPECT_EQ(records.at("INTERVAL").at(0).substr(0, 10), "    15.000");
+      EXPECT_EQ(records.at("RCV CLOCK OFFS APPL").at(0).substr(0, 6), "     0");
+      if (c.version == 2) {
+        EXPECT_EQ(records.at("# / TYPES OF OBSERV").at(0).substr(0, 30),
+                  "     4    C1    L1    P2    L2");
+        EXPECT_EQ(records.at("WAVELENGTH FACT L1/2").at(0).substr(0, 12), "     1     1");
+      } else {
+        EXPECT_EQ(records.at("SYS / # / OBS TYPES").at(0).substr(0, 22), "G    4 C1C L1C C2W L2W");
+        EXPECT_EQ(records.at("SYS / PHASE SHIFT").size(), 2u);
+      }
+      EXPECT_EQ(rinex.epochs.size(), 241u);
+    }
+  }
+}
+
+TEST(SimRinex, RinexPutsTheSameScenarioOnRinexGrids) {
+  // With --rinex the time tags move to the 0.1-µs grid, which moves the receiver clock term of
+  // every code and phase with them, and the codes are rounded to whole millimetres; nothing else
+  // changes.
+  constexpr double C = 299792458.0;                              // m/s
+  const double wavelengths[2] = {C / 1575.42e6, C / 1227.60e6};  // m
+  ScratchDir scratch;
+  ASSERT_EQ(run_sim({"plain"}).exit_status, 0);
+  ASSERT_EQ(run_sim({"--rinex", "3", "rinex"}).exit_status, 0);
+  EXPECT_EQ(read_file("plain/orbit.sp3"), read_file("rinex/orbit.sp3"));
+  const testing::ObservationFile plain = read_observation_file("plain/tarsel.out");
+  const testing::ObservationFile rinex = read_observation_file("rinex/tarsel.out");
+  EXPECT_EQ(plain.header, rinex.header);
+  ASSERT_EQ(plain.epochs.size(), rinex.epochs.size());
+  for (std::size_t e = 0; e < plain.epochs.size(); ++e) {
+    double shift[2];
+    for (int s = 0; s < 2; ++s) {
+      shift[s] = rinex.epochs[e].tags[s] - plain.epochs[e].tags[s];
+      EXPECT_LE(std::fabs(shift[s]), 0.5e-7 + 1e-12);
+    }
+    ASSERT_EQ(plain.epochs[e].records.size(), rinex.epochs[e].records.size());
+    for (std::size_t k = 0; k < plain.epochs[e].records.size(); ++k) {
+      const auto& a = plain.epochs[e].records[k];
+      const auto& b = rinex.epochs[e].records[k];
+      EXPECT_EQ(a.prn, b.prn);
+      for (int v = 0; v < 8; ++v) {
+        // Values alternate between the stations: C1, L1, P2, L2, each for station 1 then 2.
+        const int quantity = v / 2;
+        const double clock_term = C * shift[v % 2];
+        if (quantity % 2 == 0) {
+          // 0.5 mm of rounding to the millimetre and 0.05 mm of the plain file's own rounding.
+          EXPECT_NEAR(b.values[v] - a.values[v], clock_term, 0.00055 + 1e-8);
+          EXPECT_EQ(std::round(b.values[v] * 1000.0) / 1000.0, b.values[v]);
+        } else {
+          EXPECT_NEAR(b.values[v] - a.values[v], clock_term / wavelengths[quantity / 2],
+                      0.001 + 1e-8);
+        }
+      }
+    }
   }
 }
 

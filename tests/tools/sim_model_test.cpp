@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -21,12 +22,18 @@ namespace {
 
 using dovra::testing::read_file;
 using dovra::testing::ScratchDir;
+using testing::columns;
 using testing::columns_value;
+using testing::integer;
+using testing::number;
 using testing::read_observation_file;
 using testing::read_truth_file;
+using testing::REFERENCE_MJD;
 using testing::run_sim;
 using testing::split_lines;
+using testing::time_units;
 using testing::truth_number;
+using testing::UNITS_PER_SECOND;
 
 constexpr double C = 299792458.0;          // m/s
 constexpr double OMEGA = 7.2921151467e-5;  // rad/s
@@ -367,6 +374,118 @@ TEST(SimModel, CalendarAndGeodeticConversionsMatchKnownValues) {
     EXPECT_NEAR(back.latitude, start.latitude, 1e-13);
     EXPECT_NEAR(back.longitude, start.longitude, 1e-13);
     EXPECT_NEAR(back.height, start.height, 1e-6);
+  }
+}
+
+// The GPS user algorithm for a satellite's Earth-fixed position from broadcast elements.
+struct Ephemeris {
+  int prn = 0;
+  std::int64_t toc_units = 0;
+  double clock[3] = {};
+  double orbit[7][4] = {};
+};
+
+constexpr double MU = 3.986005e14;               // m³/s²
+constexpr double OMEGA_EARTH = 7.2921151467e-5;  // rad/s
+
+Vector broadcast_position(const Ephemeris& ephemeris, double tk) {
+  const auto& o = ephemeris.orbit;
+  const double a = o[1][3] * o[1][3];
+  const double n = std::sqrt(MU / (a * a * a)) + o[0][2];
+  const double mean_anomaly = o[0][3] + n * tk;
+  const double e = o[1][1];
+  double eccentric = mean_anomaly;
+  for (int pass = 0; pass < 30; ++pass) eccentric = mean_anomaly + e * std::sin(eccentric);
+  const double nu =
+      std::atan2(std::sqrt(1.0 - e * e) * std::sin(eccentric), std::cos(eccentric) - e);
+  const double phi = nu + o[3][2];
+  const double u = phi + o[1][2] * std::sin(2 * phi) + o[1][0] * std::cos(2 * phi);
+  const double r = a * (1.0 - e * std::cos(eccentric)) + o[0][1] * std::sin(2 * phi) +
+                   o[3][1] * std::cos(2 * phi);
+  const double i =
+      o[3][0] + o[2][3] * std::sin(2 * phi) + o[2][1] * std::cos(2 * phi) + o[4][0] * tk;
+  const double node = o[2][2] + (o[3][3] - OMEGA_EARTH) * tk - OMEGA_EARTH * o[2][0];
+  const double x = r * std::cos(u), y = r * std::sin(u);
+  return {x * std::cos(node) - y * std::cos(i) * std::sin(node),
+          x * std::sin(node) + y * std::cos(i) * std::cos(node), y * std::sin(i)};
+}
+
+TEST(SimRinex, NavigationEphemeridesGiveBackTheModelOrbitsAndClocks) {
+  const std::vector<SatelliteOrbit> model = make_constellation(30, 1);
+  for (const int version : {2, 3}) {
+    SCOPED_TRACE(version);
+    ScratchDir scratch;
+    const auto result =
+        run_sim({"--rinex", std::to_string(version), "--rinex-nav", "--span", "2h", "out"});
+    ASSERT_EQ(result.exit_status, 0) << result.standard_error;
+    const std::string name =
+        version == 2 ? "out/brdc0700.24n" : "out/BRDC00XXX_U_20240700200_02H_GN.rnx";
+    const std::vector<std::string> lines = split_lines(read_file(name));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(columns(lines[0], 1, 9), version == 2 ? "     2.11" : "     3.04");
+    EXPECT_EQ(columns(lines[0], 21, 21), "N");
+    std::size_t i = 0;
+    while (i < lines.size() && columns(lines[i], 61, 80) != "END OF HEADER") ++i;
+    ++i;
+    ASSERT_EQ((lines.size() - i) % 8, 0u);
+    std::vector<Ephemeris> ephemerides;
+    for (; i + 8 <= lines.size(); i += 8) {
+      Ephemeris ephemeris;
+      std::string first = lines[i];
+      for (char& ch : first) ch = ch == 'D' ? 'E' : ch;
+      const std::size_t start = version == 2 ? 22 : 23;
+      if (version == 2) {
+        ephemeris.prn = integer(columns(first, 1, 2));
+        ephemeris.toc_units =
+            time_units(2000 + integer(columns(first, 4, 5)), integer(columns(first, 7, 8)),
+                       integer(columns(first, 10, 11)), integer(columns(first, 13, 14)),
+                       integer(columns(first, 16, 17)), 0);
+      } else {
+        EXPECT_EQ(first[0], 'G');
+        ephemeris.prn = integer(columns(first, 2, 3));
+        ephemeris.toc_units =
+            time_units(integer(columns(first, 5, 8)), integer(columns(first, 10, 11)),
+                       integer(columns(first, 13, 14)), integer(columns(first, 16, 17)),
+                       integer(columns(first, 19, 20)), 0);
+      }
+      for (std::size_t k = 0; k < 3; ++k) {
+        ephemeris.clock[k] = number(first.substr(start + 19 * k, 19));
+      }
+      for (std::size_t row = 0; row < 7; ++row) {
+        std::string line = lines[i + 1 + row];
+        for (char& ch : line) ch = ch == 'D' ? 'E' : ch;
+        const std::size_t indent = version == 2 ? 3 : 4;
+        for (std::size_t k = 0; k < 4; ++k) {
+          ephemeris.orbit[row][k] = number(line.substr(indent + 19 * k, 19));
+        }
+      }
+      ephemerides.push_back(ephemeris);
+    }
+    // Reference times every two hours over the orbit file (0h to 23:45): 0h to 24h.
+    EXPECT_EQ(ephemerides.size(), 13u * 30u);
+
+    const GpsWeekTime day_start = gps_week_time(REFERENCE_MJD, 0.0);
+    double worst_position = 0.0;
+    double worst_clock = 0.0;
+    for (const Ephemeris& ephemeris : ephemerides) {
+      const SatelliteOrbit& orbit = model.at(static_cast<std::size_t>(ephemeris.prn - 1));
+      const double toc = static_cast<double>(ephemeris.toc_units / UNITS_PER_SECOND);
+      // Reference time of the ephemeris as seconds since 0h of the reference date.
+      const double toe = ephemeris.orbit[2][0] +
+                         604800.0 * (ephemeris.orbit[4][2] - static_cast<double>(day_start.week)) -
+                         day_start.seconds_of_week;
+      EXPECT_EQ(toe, toc);
+      EXPECT_EQ(ephemeris.orbit[0][0], ephemeris.orbit[5][3]);  // IODE = IODC
+      for (double tk = -3600.0; tk <= 3600.0; tk += 300.0) {
+        const Vector difference =
+            broadcast_position(ephemeris, tk) - earth_fixed_position(orbit, toe + tk);
+        worst_position = std::fmax(worst_position, length(difference));
+        const double clock = ephemeris.clock[0] + ephemeris.clock[1] * tk;
+        worst_clock = std::fmax(worst_clock, std::fabs(clock - satellite_clock(orbit, toe + tk)));
+      }
+    }
+    EXPECT_LT(worst_position, 1e-4);
+    EXPECT_LT(worst_clock, 1e-15);
   }
 }
 

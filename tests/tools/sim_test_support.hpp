@@ -1,13 +1,16 @@
 // Helpers for the simulator's tests: running dovra-sim, and reading back the files it writes
-// (observation file, SP3 file, truth file) as plain values.
+// (observation file, SP3 file, truth file, RINEX observation files) as plain values.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "earth_model.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace dovra::sim::testing {
@@ -90,6 +93,113 @@ inline double truth_number(const std::map<std::string, std::string>& truth,
                            const std::string& key) {
   const auto found = truth.find(key);
   return found == truth.end() ? 0.0 : std::strtod(found->second.c_str(), nullptr);
+}
+
+// RINEX observation files as the simulator writes them.
+
+constexpr std::int64_t UNITS_PER_SECOND = 10000000;  // RINEX epochs: seconds with 7 decimals
+constexpr std::int64_t REFERENCE_MJD = 60379;        // 2024-03-10, the default date
+
+inline std::string columns(const std::string& line, std::size_t first, std::size_t last) {
+  return first > line.size() ? std::string() : line.substr(first - 1, last - first + 1);
+}
+
+inline double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+inline int integer(const std::string& text) { return std::atoi(text.c_str()); }
+
+// "  0.0012346" (F11.7) or "    0.0012346" (F13.7) as a count of 1e-7 s.
+inline std::int64_t second_units(const std::string& text) {
+  const std::size_t point = text.find('.');
+  EXPECT_NE(point, std::string::npos) << text;
+  EXPECT_EQ(text.size() - point - 1, 7u) << text;
+  return std::atoll(text.substr(0, point).c_str()) * UNITS_PER_SECOND +
+         std::atoll(text.substr(point + 1).c_str());
+}
+
+// A calendar time as a count of 1e-7 s since 0h of the reference date.
+inline std::int64_t time_units(int year, int month, int day, int hour, int minute,
+                               std::int64_t seconds) {
+  const std::int64_t days = dovra::sim::modified_julian_day({year, month, day}) - REFERENCE_MJD;
+  return ((days * 24 + hour) * 60 + minute) * 60 * UNITS_PER_SECOND + seconds;
+}
+
+struct RinexEpoch {
+  std::int64_t time = 0;  // units of 1e-7 s since 0h of the reference date
+  std::string clock_offset;
+  std::vector<int> prns;
+  std::vector<std::array<double, 4>> values;
+};
+
+struct RinexObservations {
+  std::vector<std::string> header;
+  std::map<std::string, std::vector<std::string>> records;  // label -> contents (columns 1-60)
+  std::vector<RinexEpoch> epochs;
+};
+
+// Reads a file written by the simulator: header lines by label, then epochs as the version's
+// layout gives them.
+inline RinexObservations read_rinex(const std::string& name, int version) {
+  const std::vector<std::string> lines = split_lines(dovra::testing::read_file(name));
+  RinexObservations file;
+  std::size_t i = 0;
+  for (; i < lines.size(); ++i) {
+    file.header.push_back(lines[i]);
+    file.records[columns(lines[i], 61, 80)].push_back(columns(lines[i], 1, 60));
+    if (columns(lines[i], 61, 80) == "END OF HEADER") break;
+  }
+  ++i;
+  while (i < lines.size()) {
+    const std::string& line = lines[i++];
+    RinexEpoch epoch;
+    int count = 0;
+    if (version == 2) {
+      epoch.time = time_units(2000 + integer(columns(line, 2, 3)), integer(columns(line, 5, 6)),
+                              integer(columns(line, 8, 9)), integer(columns(line, 11, 12)),
+                              integer(columns(line, 14, 15)), second_units(columns(line, 16, 26)));
+      EXPECT_EQ(columns(line, 29, 29), "0");
+      count = integer(columns(line, 30, 32));
+      epoch.clock_offset = columns(line, 69, 80);
+      std::string list = columns(line, 33, 68);
+      for (int more = (count - 1) / 12; more > 0; --more) list += columns(lines.at(i++), 33, 68);
+      for (int k = 0; k < count; ++k) {
+        EXPECT_EQ(list.at(3 * static_cast<std::size_t>(k)), 'G');
+        epoch.prns.push_back(integer(list.substr(3 * static_cast<std::size_t>(k) + 1, 2)));
+      }
+    } else {
+      EXPECT_EQ(columns(line, 1, 2), "> ");
+      epoch.time = time_units(integer(columns(line, 3, 6)), integer(columns(line, 8, 9)),
+                              integer(columns(line, 11, 12)), integer(columns(line, 14, 15)),
+                              integer(columns(line, 17, 18)), second_units(columns(line, 19, 29)));
+      EXPECT_EQ(columns(line, 32, 32), "0");
+      count = integer(columns(line, 33, 35));
+      epoch.clock_offset = columns(line, 42, 56);
+    }
+    for (int k = 0; k < count; ++k) {
+      const std::string& record = lines.at(i++);
+      const std::size_t start = version == 2 ? 1 : 4;
+      if (version == 3) {
+        EXPECT_EQ(record[0], 'G');
+        epoch.prns.push_back(integer(columns(record, 2, 3)));
+      }
+      std::array<double, 4> values{};
+      for (std::size_t v = 0; v < 4; ++v) {
+        const std::size_t first = start + 16 * v;
+        const std::string field = columns(record, first, first + 13);
+        EXPECT_EQ(field.size(), 14u);
+        EXPECT_EQ(field[10], '.') << field;
+        values[v] = number(field);
+        // Loss-of-lock and signal-strength indicators are blank.
+        if (v < 3) {
+          EXPECT_EQ(columns(record, first + 14, first + 15), "  ");
+        }
+      }
+      EXPECT_EQ(record.size(), start - 1 + 16 * 3 + 14);
+      epoch.values.push_back(values);
+    }
+    file.epochs.push_back(epoch);
+  }
+  return file;
 }
 
 }  // namespace dovra::sim::testing

@@ -41,6 +41,9 @@ std::vector<SatelliteOrbit> make_constellation(int count, std::uint64_t seed) {
           PHASE_OF_SLOT_ZERO + 2.0 * PI * slot / in_plane + 2.0 * PI * plane / count;
       orbit.mean_motion = MEAN_MOTION;
       orbit.mean_anomaly_at_zero = latitude_argument - perigee;
+      orbit.ascending_node = node;
+      orbit.inclination = inclination;
+      orbit.argument_of_perigee = perigee;
       const double cn = std::cos(node), sn = std::sin(node);
       const double cw = std::cos(perigee), sw = std::sin(perigee);
       const double ci = std::cos(inclination), si = std::sin(inclination);

@@ -25,6 +25,9 @@ struct SatelliteOrbit {
   double eccentricity = 0;
   double mean_motion = 0;           // rad/s
   double mean_anomaly_at_zero = 0;  // rad, at time 0
+  double ascending_node = 0;        // rad, right ascension of the ascending node, inertial
+  double inclination = 0;           // rad
+  double argument_of_perigee = 0;   // rad
   Vector perigee_direction;         // unit vector towards perigee, inertial axes
   Vector normal_in_plane;           // unit vector 90° ahead of perigee in the orbit plane
   double clock_offset_at_zero = 0;  // s, satellite clock minus true time at time 0

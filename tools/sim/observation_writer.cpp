@@ -5,6 +5,8 @@
 
 #include "earth_model.hpp"
 #include "random_stream.hpp"
+#include "rinex_format.hpp"
+#include "rinex_observation_writer.hpp"
 #include "scenario_writers.hpp"
 #include "signal_path.hpp"
 
@@ -61,7 +63,8 @@ struct Candidate {
 
 }  // namespace
 
-void write_observation_file(const Scenario& scenario, TextFile& file, ObservationSummary& summary) {
+void write_observation_file(const Scenario& scenario, TextFile& file, ObservationSummary& summary,
+                            RinexObservationFile* const rinex[2]) {
   const SimOptions& options = scenario.options;
   summary = ObservationSummary{};
 
@@ -103,6 +106,11 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
   const double code_sigma = options.code_sigma;
   Candidate candidates[MAX_CONSTELLATION_SIZE];
   const StationTruth* stations = scenario.stations;
+  // With RINEX files the time tags and code ranges are put on the grids RINEX writes (0.1 µs,
+  // 1 mm), so that both kinds of file hold the same values; the phases have three decimals in
+  // both already.
+  const bool rinex_grids = options.rinex_version != 0;
+  RinexObservation station_observations[2][MAX_CONSTELLATION_SIZE];
 
   for (std::int64_t k = 0; k < scenario.epoch_count; ++k) {
     const double t = epoch_grid_time(scenario, k);
@@ -117,6 +125,7 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
       const double offset =
           clock.offset + clock.drift * (t - scenario.first_time) + clock.jitter * jitter.normal();
       tags[s] = t + offset;
+      if (rinex_grids) tags[s] = on_rinex_time_grid(tags[s]);
       receiver_clocks[s] = tags[s] - t;
     }
 
@@ -162,6 +171,7 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
     file.put(' ');
     file.put_integer(visible);
     file.end_line();
+    int station_counts[2] = {0, 0};
     for (int c = 0; c < visible; ++c) {
       const Candidate& candidate = candidates[c];
       const SatelliteOrbit& orbit = scenario.satellites[candidate.satellite];
@@ -186,6 +196,12 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
         p2[s] = noiseless + p2_noise;
         l1[s] = noiseless / L1_WAVELENGTH - l1_ambiguity[s][orbit.prn - 1] + l1_noise;
         l2[s] = noiseless / L2_WAVELENGTH - l2_ambiguity[s][orbit.prn - 1] + l2_noise;
+        if (rinex_grids) {
+          c1[s] = on_millimetre_grid(c1[s]);
+          p2[s] = on_millimetre_grid(p2[s]);
+        }
+        // A set the receiver did not deliver has no line in its RINEX file.
+        station_observations[s][station_counts[s]++] = {orbit.prn, c1[s], l1[s], p2[s], l2[s]};
       }
       file.put_integer(orbit.prn);
       const double* columns[4] = {c1, l1, p2, l2};
@@ -196,6 +212,12 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
         }
       }
       file.end_line();
+    }
+    for (int s = 0; s < 2; ++s) {
+      if (rinex != nullptr && rinex[s] != nullptr) {
+        rinex[s]->put_epoch(tags[s], receiver_clocks[s], station_observations[s],
+                            station_counts[s]);
+      }
     }
     ++summary.epochs_written;
     summary.satellite_records += visible;

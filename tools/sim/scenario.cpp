@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "random_stream.hpp"
+#include "rinex_format.hpp"
 
 namespace dovra::sim {
 
@@ -176,6 +177,21 @@ bool plan_scenario(const SimOptions& options, Scenario& scenario, std::string& e
     clock.offset = sign * clocks.uniform(1e-3, 4e-3);
     clock.drift = clocks.uniform(-1e-8, 1e-8);
     clock.jitter = 20e-9;
+  }
+
+  if (options.rinex_version != 0) {
+    for (int s = 0; s < 2; ++s) {
+      scenario.rinex_names[s] = rinex_observation_name(scenario, s, options.rinex_version);
+    }
+    if (scenario.rinex_names[0] == scenario.rinex_names[1]) {
+      error = "both stations' RINEX files would be named " + scenario.rinex_names[0] +
+              ": give the stations names that differ in letters or digits (--name1, --name2)";
+      return false;
+    }
+  }
+  if (options.rinex_navigation) {
+    scenario.navigation_name =
+        rinex_navigation_name(scenario, options.rinex_version != 0 ? options.rinex_version : 3);
   }
   return true;
 }

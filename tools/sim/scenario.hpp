@@ -54,6 +54,10 @@ struct Scenario {
   ReceiverClock clocks[2];
   std::vector<SatelliteOrbit> satellites;
   OrbitPlan orbit;
+  // With --rinex: each station's RINEX observation file name; with --rinex-nav: the navigation
+  // file's name (empty otherwise).
+  std::string rinex_names[2];
+  std::string navigation_name;
 };
 
 // The SP3 epochs needed ahead of the first and after the last observation, so that the
@@ -72,7 +76,7 @@ double epoch_grid_time(const Scenario& scenario, std::int64_t k);
 
 // Resolves and checks `options`. Returns false with a one-line `error` when the options do not
 // make a scenario: start or span not a multiple of the interval, a station off the Earth, a
-// span beyond the orbit file's reach.
+// span beyond the orbit file's reach, two stations whose RINEX files would have the same name.
 bool plan_scenario(const SimOptions& options, Scenario& scenario, std::string& error);
 
 }  // namespace dovra::sim

@@ -8,14 +8,15 @@
 namespace dovra::sim {
 
 enum class WriteOutcome {
-  WRITTEN,        // all three files are in place
+  WRITTEN,        // all files are in place
   BAD_DIRECTORY,  // the directory is not one and cannot be created; nothing written
   WRITE_FAILED,   // a file could not be written; nothing of this run is left behind
 };
 
 // Writes orbit.sp3, tarsel.out and truth.txt into `directory` (created, one level, if it does
-// not exist). Each file is written under a temporary name in the directory and renamed to its
-// own name only when all three are complete, so an error leaves no half-written file. On an
+// not exist), and the RINEX files the options ask for. Each file is written under a temporary
+// name in the directory and renamed to its own name only when all are complete, so an error
+// leaves no half-written file. On an
 // outcome other than WRITTEN, `error` holds a one-line reason.
 WriteOutcome write_scenario(const Scenario& scenario, const std::string& directory,
                             std::string& error);

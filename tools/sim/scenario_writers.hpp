@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "rinex_observation_writer.hpp"
 #include "scenario.hpp"
 #include "text_output.hpp"
 
@@ -29,8 +30,15 @@ constexpr double ABSENT_VALUE = 99999999.999;
 void write_orbit_file(const Scenario& scenario, TextFile& file);
 
 // The observation file: date record, both stations' header records, span record, then one
-// block per epoch with at least one satellite above the mask at both stations.
-void write_observation_file(const Scenario& scenario, TextFile& file, ObservationSummary& summary);
+// block per epoch with at least one satellite above the mask at both stations. When `rinex` is
+// not null, each station's epochs also go to its RINEX file (either pointer may be null).
+void write_observation_file(const Scenario& scenario, TextFile& file, ObservationSummary& summary,
+                            RinexObservationFile* const rinex[2] = nullptr);
+
+// The RINEX navigation file (version 2.11 or 3.04 as --rinex, else 3.04): per satellite one
+// ephemeris every two hours over the orbit file's span, whose broadcast elements reproduce the
+// model's Keplerian orbit and linear clock.
+void write_navigation_file(const Scenario& scenario, TextFile& file);
 
 // truth.txt: "key = value" lines with station 2's true position and every parameter.
 void write_truth_file(const Scenario& scenario, const ObservationSummary& summary, TextFile& file);

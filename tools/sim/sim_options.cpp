@@ -295,6 +295,13 @@ const ValueOption VALUE_OPTIONS[] = {
        }
        return true;
      }},
+    {"--rinex", "2|3",
+     [](const std::string& value, const std::string& bad_value, SimOptions& options,
+        std::string& error) {
+       if (value != "2" && value != "3") return fail(error, bad_value + ": expected 2 or 3");
+       options.rinex_version = value == "2" ? 2 : 3;
+       return true;
+     }},
 };
 
 }  // namespace
@@ -313,6 +320,7 @@ bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& o
   app.allow_extras();
   const CLI::Option* help = app.add_flag("-h,--help");
   const CLI::Option* version = app.add_flag("--version");
+  const CLI::Option* rinex_navigation = app.add_flag("--rinex-nav");
   std::map<const CLI::Option*, const ValueOption*> value_options;
   for (const ValueOption& option : VALUE_OPTIONS) {
     value_options[app.add_option(option.name)->type_name(option.value_name)->take_all()] = &option;
@@ -350,6 +358,7 @@ bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& o
         "invalid value " + in_quotes(value) + " for " + found->second->name;
     if (!found->second->apply(value, bad_value, options, error)) return false;
   }
+  options.rinex_navigation = rinex_navigation->count() > 0;
   if (directory->count() == 0) {
     error = "no output directory given (usage: dovra-sim [options] DIR; see --help)";
     return false;
@@ -400,6 +409,12 @@ Orbits:
   --satellites N            satellites in orbit, 24 to 32, in six planes   [30]
   --orbit-interval SECONDS  SP3 epoch spacing, whole seconds               [900 or more]
   --orbit-epochs N          SP3 epochs, 9 to 192                           [96 or 192]
+RINEX:
+  --rinex 2|3               also write each station's RINEX observation file, version
+                            2.11 or 3.04; code ranges are then rounded to whole
+                            millimetres in tarsel.out too, as RINEX holds them
+  --rinex-nav               also write a RINEX navigation file (version of --rinex,
+                            else 3.04) whose ephemerides give the orbits and clocks
 Other:
   --help                    this text
   --version                 the program's version

@@ -47,6 +47,8 @@ struct SimOptions {
   std::string names[2] = {"STA1", "STA2"};
   int orbit_interval = 0;  // s; 0 chooses automatically
   int orbit_epochs = 0;    // 0 chooses automatically
+  int rinex_version = 0;   // 2 or 3: also write RINEX observation files; 0: none
+  bool rinex_navigation = false;  // also write a RINEX navigation file
 };
 
 enum class CommandLineAction { RUN, HELP, VERSION };

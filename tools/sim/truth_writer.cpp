@@ -143,6 +143,20 @@ void write_truth_file(const Scenario& scenario, const ObservationSummary& summar
                                                  : "automatic, interval lengthened beyond 900 s "
                                                    "so that 192 epochs cover the span")
                : "as given on the command line");
+
+  // Only with RINEX files, so that a scenario without them keeps its bytes.
+  if (options.rinex_version != 0 || options.rinex_navigation) {
+    file.put("\n# RINEX files\n");
+  }
+  if (options.rinex_version != 0) {
+    file.put(
+        "# time tags on the 0.1-us grid and code ranges on the 1-mm grid, in tarsel.out as in\n"
+        "# the RINEX observation files, which hold the same values\n");
+    put_integer(file, "rinex_version", options.rinex_version);
+    put_text(file, "rinex_station1", scenario.rinex_names[0]);
+    put_text(file, "rinex_station2", scenario.rinex_names[1]);
+  }
+  if (options.rinex_navigation) put_text(file, "rinex_navigation", scenario.navigation_name);
 }
 
 }  // namespace dovra::sim
