@@ -49,15 +49,16 @@ std::string statistics_row(const char* name, const ComponentStatistics& values, 
 
 }  // namespace
 
-Analysis analyse(const std::vector<ResultEpoch>& epochs, const std::optional<Reference>& reference) {
+Analysis analyse(const std::vector<ResultEpoch>& epochs,
+                 const std::optional<Reference>& reference) {
   Analysis analysis;
   analysis.positions.reserve(epochs.size());
   std::vector<double> times;
   times.reserve(epochs.size());
   for (const ResultEpoch& epoch : epochs) {
-    analysis.positions.push_back(geodetic_to_cartesian(
-        {epoch.latitude_degrees / DEGREES_PER_RADIAN, epoch.longitude_degrees / DEGREES_PER_RADIAN,
-         epoch.height}));
+    analysis.positions.push_back(
+        geodetic_to_cartesian({epoch.latitude_degrees / DEGREES_PER_RADIAN,
+                               epoch.longitude_degrees / DEGREES_PER_RADIAN, epoch.height}));
     times.push_back(epoch.time);
   }
   // The mean as the first position plus the mean displacement from it: the sums then add
@@ -90,8 +91,8 @@ Analysis analyse(const std::vector<ResultEpoch>& epochs, const std::optional<Ref
     east.push_back(offset.east);
     up.push_back(offset.up);
     horizontal.push_back(std::hypot(offset.north, offset.east));
-    spatial.push_back(std::sqrt(offset.north * offset.north + offset.east * offset.east +
-                                offset.up * offset.up));
+    spatial.push_back(
+        std::sqrt(offset.north * offset.north + offset.east * offset.east + offset.up * offset.up));
   }
   analysis.north = component_statistics(north);
   analysis.east = component_statistics(east);
@@ -155,8 +156,9 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
   std::string solved = std::to_string(epochs.size());
   if (context.header && context.header->has_span) {
     const ObservationHeader& header = *context.header;
-    const auto planned =
-        static_cast<long long>(std::llround((header.span_end - header.span_start) / header.interval)) + 1;
+    const auto planned = static_cast<long long>(std::llround((header.span_end - header.span_start) /
+                                                             header.interval)) +
+                         1;
     solved += printf_text(" of %lld in the processing span %.1f s to %.1f s at %.1f s (tarsel.out)",
                           planned, header.span_start, header.span_end, header.interval);
   }
@@ -165,9 +167,9 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
   line("Last epoch", time_text(context, time_line.last));
   line("Time span", printf_text("%.1f s (", time_line.last - time_line.first) +
                         format_duration(time_line.last - time_line.first) + ")");
-  line("Interval", time_line.has_interval ? printf_text("%.1f s (most frequent step)",
-                                                        time_line.interval)
-                                          : std::string("- (a single epoch)"));
+  line("Interval", time_line.has_interval
+                       ? printf_text("%.1f s (most frequent step)", time_line.interval)
+                       : std::string("- (a single epoch)"));
   if (time_line.gaps.empty()) {
     line("Gaps", "none");
   } else {
@@ -175,10 +177,10 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
     for (const Gap& gap : time_line.gaps) {
       if (gap.before - gap.after > longest->before - longest->after) longest = &gap;
     }
-    line("Gaps", printf_text("%zu, %zu epochs missing; longest %.1f s without a solution, after ",
-                             time_line.gaps.size(), time_line.missing,
-                             longest->before - longest->after) +
-                     time_text(context, longest->after));
+    line("Gaps",
+         printf_text("%zu, %zu epochs missing; longest %.1f s without a solution, after ",
+                     time_line.gaps.size(), time_line.missing, longest->before - longest->after) +
+             time_text(context, longest->after));
     constexpr std::size_t LISTED_GAPS = 10;
     for (std::size_t i = 0; i < time_line.gaps.size() && i < LISTED_GAPS; ++i) {
       const Gap& gap = time_line.gaps[i];
@@ -190,14 +192,14 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
   }
   const UnsolvedEnds ends = unsolved_ends(context, time_line);
   if (ends.before_first > 0) {
-    line("Unsolved at start", printf_text("%zu epoch%s of the processing span from %.1f s",
-                                          ends.before_first, ends.before_first == 1 ? "" : "s",
-                                          context.header->span_start));
+    line("Unsolved at start",
+         printf_text("%zu epoch%s of the processing span from %.1f s", ends.before_first,
+                     ends.before_first == 1 ? "" : "s", context.header->span_start));
   }
   if (ends.after_last > 0) {
-    line("Unsolved at end", printf_text("%zu epoch%s of the processing span up to %.1f s",
-                                        ends.after_last, ends.after_last == 1 ? "" : "s",
-                                        context.header->span_end));
+    line("Unsolved at end",
+         printf_text("%zu epoch%s of the processing span up to %.1f s", ends.after_last,
+                     ends.after_last == 1 ? "" : "s", context.header->span_end));
   }
   line("Double differences",
        printf_text("min %d, median %d, max %d", analysis.fewest_double_differences,

@@ -16,9 +16,9 @@ namespace dovra::report {
 
 // The point the offsets are measured from.
 struct Reference {
-  Vec3 cartesian;        // m, Earth-fixed
-  Geodetic geodetic;     // radians, m
-  std::string source;    // for the text: "mean position", "--reference", "truth.txt" ...
+  Vec3 cartesian;      // m, Earth-fixed
+  Geodetic geodetic;   // radians, m
+  std::string source;  // for the text: "mean position", "--reference", "truth.txt" ...
 };
 
 struct Analysis {
@@ -48,8 +48,8 @@ Analysis analyse(const std::vector<ResultEpoch>& epochs, const std::optional<Ref
 struct ReportContext {
   std::string result_path;
   std::optional<CalendarDate> date;
-  std::string date_source;                   // "dovra.lst", "--date"
-  std::optional<ObservationHeader> header;   // of the tarsel.out beside the result file
+  std::string date_source;                  // "dovra.lst", "--date"
+  std::optional<ObservationHeader> header;  // of the tarsel.out beside the result file
 };
 
 // Epochs of the observation file's processing span before the first and after the last solved

@@ -60,7 +60,8 @@ bool parse_date(std::string_view text, CalendarDate& date) {
   if (parsed.month < 1 || parsed.month > 12 || parsed.day < 1) return false;
   // A date is valid when it survives the round trip through the day count.
   const CalendarDate back = civil_from_days(days_from_civil(parsed.year, parsed.month, parsed.day));
-  if (back.year != parsed.year || back.month != parsed.month || back.day != parsed.day) return false;
+  if (back.year != parsed.year || back.month != parsed.month || back.day != parsed.day)
+    return false;
   date = parsed;
   return true;
 }

@@ -66,11 +66,14 @@ std::string geojson_text(const ReportContext& context, const std::vector<ResultE
   append(text, ", \"epochs\": %zu, \"first_time_s\": %.1f, \"last_time_s\": %.1f", epochs.size(),
          epochs.front().time, epochs.back().time);
   if (context.date) {
-    text += ", \"first_time\": " + json_string(format_calendar_time(*context.date, epochs.front().time)) +
-            ", \"last_time\": " + json_string(format_calendar_time(*context.date, epochs.back().time));
+    text +=
+        ", \"first_time\": " +
+        json_string(format_calendar_time(*context.date, epochs.front().time)) +
+        ", \"last_time\": " + json_string(format_calendar_time(*context.date, epochs.back().time));
   }
   text += "},\n \"geometry\": {\"type\": ";
-  text += epochs.size() == 1 ? "\"Point\", \"coordinates\": " : "\"LineString\", \"coordinates\": [\n";
+  text +=
+      epochs.size() == 1 ? "\"Point\", \"coordinates\": " : "\"LineString\", \"coordinates\": [\n";
   for (std::size_t i = 0; i < epochs.size(); ++i) {
     const ResultEpoch& epoch = epochs[i];
     append(text, "%s[%.9f, %.9f, %.4f]", i == 0 ? "" : ",\n", epoch.longitude_degrees,

@@ -212,7 +212,8 @@ bool read_truth_file(const std::string& path, TruthPosition& truth, std::string&
     if (line.empty() || line.front() == '#') return true;
     const std::size_t equals = line.find('=');
     if (equals != std::string_view::npos) {
-      values[std::string(trim(line.substr(0, equals)))] = std::string(trim(line.substr(equals + 1)));
+      values[std::string(trim(line.substr(0, equals)))] =
+          std::string(trim(line.substr(equals + 1)));
     }
     return true;
   });
@@ -234,8 +235,9 @@ bool read_truth_file(const std::string& path, TruthPosition& truth, std::string&
     truth.geodetic = false;
     return true;
   }
-  error = path + ": no station2_latitude_degrees, station2_longitude_degrees, station2_height "
-                 "or station2_x, station2_y, station2_z (not a dovra-sim truth file)";
+  error = path +
+          ": no station2_latitude_degrees, station2_longitude_degrees, station2_height "
+          "or station2_x, station2_y, station2_z (not a dovra-sim truth file)";
   return false;
 }
 

@@ -15,11 +15,11 @@ namespace dovra::report {
 
 // One result line of dovra.out: columns F8.1, 2F15.9, F10.4, I4.
 struct ResultEpoch {
-  double time = 0.0;                // s since 0h of the reference date
-  double latitude_degrees = 0.0;    // station 2, geodetic, north positive
-  double longitude_degrees = 0.0;   // east positive
-  double height = 0.0;              // m above the ellipsoid
-  int double_differences = 0;       // 3 to 12 in dovra's files
+  double time = 0.0;               // s since 0h of the reference date
+  double latitude_degrees = 0.0;   // station 2, geodetic, north positive
+  double longitude_degrees = 0.0;  // east positive
+  double height = 0.0;             // m above the ellipsoid
+  int double_differences = 0;      // 3 to 12 in dovra's files
 };
 
 // Parses one line (without its line end; a trailing CR is allowed) as a result line. The line
@@ -31,7 +31,8 @@ std::optional<ResultEpoch> parse_result_line(std::string_view line, std::string&
 // Reads every line of a result file. On failure returns false with a one-line `error` naming
 // the file and, where a line is at fault, its number and the reason: a file that cannot be
 // read, a line that is not a result line, a time that does not increase, a file without lines.
-bool read_result_file(const std::string& path, std::vector<ResultEpoch>& epochs, std::string& error);
+bool read_result_file(const std::string& path, std::vector<ResultEpoch>& epochs,
+                      std::string& error);
 
 // The reference date of a listing: its line "yr,mo,dy = " I4 2I3. Nothing when the file is
 // absent or holds no such line.

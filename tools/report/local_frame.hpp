@@ -7,7 +7,7 @@
 namespace dovra::report {
 
 // The ellipsoid dovra's results are on: WGS 84, with e² as the program writes it.
-constexpr double SEMI_MAJOR_AXIS = 6378137.0;             // m
+constexpr double SEMI_MAJOR_AXIS = 6378137.0;              // m
 constexpr double ECCENTRICITY_SQUARED = 0.00669437999013;  // first eccentricity squared
 
 // Geodetic latitude, longitude (radians) and ellipsoidal height (m).

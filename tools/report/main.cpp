@@ -45,32 +45,45 @@ int main(int argc, char** argv) {
   std::string geojson_path;
   std::string date_text;
   bool no_plot = false;
-  app.add_option("result", result_path, "result file of dovra")->capture_default_str();
-  auto* reference_option = app.add_option(
-      "--reference", reference_text, "reference point X,Y,Z (Earth-fixed, metres)");
+  app.add_option("result", result_path, "result file of dovra")
+      ->type_name("FILE")
+      ->capture_default_str();
+  auto* reference_option =
+      app.add_option("--reference", reference_text, "reference point X,Y,Z (Earth-fixed, metres)")
+          ->type_name("X,Y,Z");
   auto* geodetic_option =
       app.add_option("--reference-geodetic", geodetic_text,
-                     "reference point LAT,LON,H (degrees, degrees, metres; WGS 84)");
-  auto* truth_option = app.add_option("--truth", truth_path,
-                                      "truth file of dovra-sim: station 2's true position");
+                     "reference point LAT,LON,H (degrees, degrees, metres; WGS 84)")
+          ->type_name("LAT,LON,H");
+  auto* truth_option =
+      app.add_option("--truth", truth_path, "truth file of dovra-sim: station 2's true position")
+          ->type_name("FILE");
   reference_option->excludes(geodetic_option)->excludes(truth_option);
   geodetic_option->excludes(truth_option);
-  auto* svg_option = app.add_option("--svg", svg_path, "picture to write")->capture_default_str();
-  app.add_option("--csv", csv_path, "CSV table of every epoch to write");
-  app.add_option("--geojson", geojson_path, "GeoJSON track and reference to write");
+  auto* svg_option = app.add_option("--svg", svg_path, "picture to write")
+                         ->type_name("FILE")
+                         ->capture_default_str();
+  app.add_option("--csv", csv_path, "CSV table of every epoch to write")->type_name("FILE");
+  app.add_option("--geojson", geojson_path, "GeoJSON track and reference to write")
+      ->type_name("FILE");
   app.add_flag("--no-plot", no_plot, "write no picture")->excludes(svg_option);
   app.add_option("--date", date_text,
                  "reference date YYYY-MM-DD for calendar times (default: from the dovra.lst "
-                 "beside the result file)");
-  app.set_version_flag("--version", std::string("dovra-report ") + DOVRA_VERSION);
+                 "beside the result file)")
+      ->type_name("YYYY-MM-DD");
+  bool version = false;
+  app.add_flag("--version", version, "print the version and exit");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
-  } catch (const CLI::CallForVersion& e) {
-    return app.exit(e);
   } catch (const CLI::ParseError& e) {
     return fail(2, std::string(e.what()) + " (see --help)");
+  }
+
+  if (version) {
+    std::printf("dovra-report %s\n", DOVRA_VERSION);
+    return 0;
   }
 
   ReportContext context;

@@ -39,16 +39,16 @@ double nearest_rank_percentile(std::vector<double> values, double percent);
 
 // A stretch of the time line without solutions between two solved epochs.
 struct Gap {
-  double after = 0.0;         // s, the last solved epoch before the gap
-  double before = 0.0;        // s, the first solved epoch after it
-  std::size_t missing = 0;    // epochs of the interval's grid between them
+  double after = 0.0;       // s, the last solved epoch before the gap
+  double before = 0.0;      // s, the first solved epoch after it
+  std::size_t missing = 0;  // epochs of the interval's grid between them
 };
 
 // The epochs' time line. The interval is the most frequent step between consecutive epochs
 // (the smallest of equally frequent ones); a step longer than 1.5 intervals is a gap.
 struct TimeLine {
-  double first = 0.0;  // s
-  double last = 0.0;   // s
+  double first = 0.0;         // s
+  double last = 0.0;          // s
   bool has_interval = false;  // false for a single epoch
   double interval = 0.0;      // s
   std::vector<Gap> gaps;      // in time order
@@ -59,6 +59,8 @@ TimeLine analyse_time_line(const std::vector<double>& times);
 
 // `metres` for printing with three decimals: a value that rounds to zero prints as 0.000, not
 // as -0.000.
-inline double for_millimetres(double metres) { return metres > -0.0005 && metres < 0.0005 ? 0.0 : metres; }
+inline double for_millimetres(double metres) {
+  return metres > -0.0005 && metres < 0.0005 ? 0.0 : metres;
+}
 
 }  // namespace dovra::report

@@ -43,11 +43,20 @@ std::string escape_xml(const std::string& text) {
   std::string escaped;
   for (const char c : text) {
     switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
     }
   }
   return escaped;
@@ -93,8 +102,7 @@ struct PlotPoint {
   bool pen_up;
 };
 std::vector<PlotPoint> decimate(const std::vector<double>& times, const std::vector<double>& values,
-                                const TimeLine& time_line, const Axis& x_axis,
-                                const Axis& y_axis) {
+                                const TimeLine& time_line, const Axis& x_axis, const Axis& y_axis) {
   std::vector<PlotPoint> points;
   const double gap_step = 1.5 * time_line.interval;
   std::size_t i = 0;
@@ -165,9 +173,9 @@ TimeAxis make_time_axis(const ReportContext& context, const Analysis& analysis) 
     last += 60.0;
   }
   time.axis = {first, last, PLOT_LEFT, PLOT_RIGHT};
-  static const double STEPS[] = {1,    2,    5,    10,    15,    30,    60,    120,   300,
-                                 600,  900,  1800, 3600,  7200,  10800, 21600, 43200, 86400,
-                                 172800, 432000, 864000};
+  static const double STEPS[] = {1,     2,     5,     10,    15,     30,     60,
+                                 120,   300,   600,   900,   1800,   3600,   7200,
+                                 10800, 21600, 43200, 86400, 172800, 432000, 864000};
   time.step = STEPS[std::size(STEPS) - 1];
   for (const double step : STEPS) {
     if ((last - first) / step <= 9.0) {
@@ -180,13 +188,14 @@ TimeAxis make_time_axis(const ReportContext& context, const Analysis& analysis) 
 }
 
 void draw_frame(std::string& svg, double top, double height) {
-  append(svg, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"none\" "
-              "stroke=\"#333\" stroke-width=\"1\"/>\n",
+  append(svg,
+         "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"none\" "
+         "stroke=\"#333\" stroke-width=\"1\"/>\n",
          PLOT_LEFT, top, PLOT_RIGHT - PLOT_LEFT, height);
 }
 
-void draw_time_grid(std::string& svg, const TimeAxis& time, double top, double height,
-                    bool labels, const std::string& axis_title) {
+void draw_time_grid(std::string& svg, const TimeAxis& time, double top, double height, bool labels,
+                    const std::string& axis_title) {
   for (const double t : ticks(time.axis.low, time.axis.high, time.step)) {
     const double x = time.axis(t);
     append(svg, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" class=\"grid\"/>\n", x, top,
@@ -208,7 +217,9 @@ void draw_gaps(std::string& svg, const ReportContext& context, const TimeLine& t
                const Axis& x_axis, double top, double height) {
   std::vector<Gap> gaps;
   const UnsolvedEnds ends = unsolved_ends(context, time_line);
-  const double interval = time_line.has_interval ? time_line.interval : context.header ? context.header->interval : 0.0;
+  const double interval = time_line.has_interval ? time_line.interval
+                          : context.header       ? context.header->interval
+                                                 : 0.0;
   if (ends.before_first > 0) {
     gaps.push_back({context.header->span_start - interval, time_line.first, ends.before_first});
   }
@@ -263,8 +274,8 @@ std::string readable_time(const CalendarDate& date, double seconds) {
 
 std::string title_text(const ReportContext& context) {
   if (context.header) {
-    return context.header->station1 + " to " + context.header->station2 +
-           ": positions of " + context.header->station2 + " from " + context.result_path;
+    return context.header->station1 + " to " + context.header->station2 + ": positions of " +
+           context.header->station2 + " from " + context.result_path;
   }
   return "Positions from " + context.result_path;
 }
@@ -328,8 +339,9 @@ void draw_scatter(std::string& svg, const Analysis& analysis) {
   const Axis y_axis{north_middle - half, north_middle + half, SCATTER_TOP + SCATTER_SIZE,
                     SCATTER_TOP};
   const double step = nice_step(2.0 * half, 6);
-  append(svg, "<clipPath id=\"scatter-clip\"><rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" "
-              "height=\"%.1f\"/></clipPath>\n",
+  append(svg,
+         "<clipPath id=\"scatter-clip\"><rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" "
+         "height=\"%.1f\"/></clipPath>\n",
          SCATTER_LEFT, SCATTER_TOP, SCATTER_SIZE, SCATTER_SIZE);
   for (const double east : ticks(x_axis.low, x_axis.high, step)) {
     const double x = x_axis(east);
@@ -358,8 +370,10 @@ void draw_scatter(std::string& svg, const Analysis& analysis) {
     // Occupied cells shaded by how many epochs fall in them: four levels.
     std::map<std::pair<int, int>, std::size_t> cells;
     for (const Enu& offset : analysis.offsets) {
-      const auto column = static_cast<int>(std::floor((x_axis(offset.east) - SCATTER_LEFT) / SCATTER_CELL));
-      const auto row = static_cast<int>(std::floor((y_axis(offset.north) - SCATTER_TOP) / SCATTER_CELL));
+      const auto column =
+          static_cast<int>(std::floor((x_axis(offset.east) - SCATTER_LEFT) / SCATTER_CELL));
+      const auto row =
+          static_cast<int>(std::floor((y_axis(offset.north) - SCATTER_TOP) / SCATTER_CELL));
       ++cells[{column, row}];
     }
     // Four shades on a logarithmic scale of the epochs per cell, up to the fullest cell, so
@@ -369,8 +383,8 @@ void draw_scatter(std::string& svg, const Analysis& analysis) {
     static const char* const LEVEL_COLOURS[4] = {"#b8cfec", "#7aa3d6", "#3a71b8", "#0e3a7a"};
     std::string data[4];
     for (const auto& [cell, count] : cells) {
-      const double share = std::log(static_cast<double>(count)) /
-                           std::log(static_cast<double>(fullest) + 1.0);
+      const double share =
+          std::log(static_cast<double>(count)) / std::log(static_cast<double>(fullest) + 1.0);
       const int level = std::clamp(static_cast<int>(share * 4.0), 0, 3);
       append(data[level], "M%.0f,%.0fh2v2h-2z", SCATTER_LEFT + cell.first * SCATTER_CELL,
              SCATTER_TOP + cell.second * SCATTER_CELL);
@@ -386,28 +400,34 @@ void draw_scatter(std::string& svg, const Analysis& analysis) {
   const double x0 = x_axis(0.0);
   const double y0 = y_axis(0.0);
   const double radius_pixels = radius / (x_axis.high - x_axis.low) * SCATTER_SIZE;
-  append(svg, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"none\" stroke=\"#fff\" "
-              "stroke-width=\"4\"/>\n",
+  append(svg,
+         "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"none\" stroke=\"#fff\" "
+         "stroke-width=\"4\"/>\n",
          x0, y0, radius_pixels);
-  append(svg, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"none\" stroke=\"#c0392b\" "
-              "stroke-width=\"2\" stroke-dasharray=\"6 4\"/>\n",
+  append(svg,
+         "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"none\" stroke=\"#c0392b\" "
+         "stroke-width=\"2\" stroke-dasharray=\"6 4\"/>\n",
          x0, y0, radius_pixels);
-  append(svg, "<path d=\"M%.1f,%.1fh16M%.1f,%.1fv16\" stroke=\"#c0392b\" stroke-width=\"2\"/>\n",
-         x0 - 8.0, y0, x0, y0 - 8.0);
   const double xm = x_axis(analysis.east.mean);
   const double ym = y_axis(analysis.north.mean);
   append(svg, "<path d=\"M%.1f,%.1fl6,6l-6,6l-6,-6z\" fill=\"#f1c40f\" stroke=\"#000\"/>\n", xm,
          ym - 6.0);
-  append(svg, "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"none\" "
-              "stroke=\"#333\"/>\n",
+  append(svg, "<path d=\"M%.1f,%.1fh16M%.1f,%.1fv16\" stroke=\"#c0392b\" stroke-width=\"2\"/>\n",
+         x0 - 8.0, y0, x0, y0 - 8.0);
+  append(svg,
+         "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"none\" "
+         "stroke=\"#333\"/>\n",
          SCATTER_LEFT, SCATTER_TOP, SCATTER_SIZE, SCATTER_SIZE);
-  append(svg, "<text x=\"%.1f\" y=\"%.1f\" class=\"panel\">Horizontal offsets "
-              "(equal scales, grid every %s m)</text>\n",
+  append(svg,
+         "<text x=\"%.1f\" y=\"%.1f\" class=\"panel\">Horizontal offsets "
+         "(equal scales, grid every %s m)</text>\n",
          SCATTER_LEFT, SCATTER_TOP - 10.0, tick_label(step, step).c_str());
-  append(svg, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\" class=\"label\">East (m)</text>\n",
+  append(svg,
+         "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\" class=\"label\">East (m)</text>\n",
          SCATTER_LEFT + SCATTER_SIZE / 2.0, SCATTER_TOP + SCATTER_SIZE + 36.0);
-  append(svg, "<text transform=\"translate(%.1f,%.1f) rotate(-90)\" text-anchor=\"middle\" "
-              "class=\"label\">North (m)</text>\n",
+  append(svg,
+         "<text transform=\"translate(%.1f,%.1f) rotate(-90)\" text-anchor=\"middle\" "
+         "class=\"label\">North (m)</text>\n",
          SCATTER_LEFT - 62.0, SCATTER_TOP + SCATTER_SIZE / 2.0);
 }
 
@@ -426,8 +446,8 @@ void draw_key_and_numbers(std::string& svg, const ReportContext& context,
   line(text, "mono");
   const ComponentStatistics* rows[3] = {&analysis.north, &analysis.east, &analysis.up};
   for (int k = 0; k < 3; ++k) {
-    std::snprintf(text, sizeof text, "%-6s %8.3f %8.3f %8.3f", COMPONENT_NAMES[k], for_millimetres(rows[k]->mean),
-                  rows[k]->standard_deviation, rows[k]->rms);
+    std::snprintf(text, sizeof text, "%-6s %8.3f %8.3f %8.3f", COMPONENT_NAMES[k],
+                  for_millimetres(rows[k]->mean), rows[k]->standard_deviation, rows[k]->rms);
     line(text, "mono");
   }
   y += 6.0;
@@ -465,16 +485,17 @@ void draw_key_and_numbers(std::string& svg, const ReportContext& context,
          left + 8.0, y - 10.0);
   append(svg, "<text x=\"%.1f\" y=\"%.1f\" class=\"small\">mean position</text>\n", left + 26.0, y);
   y += 22.0;
-  append(svg, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#c0392b\" "
-              "stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n",
+  append(svg,
+         "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#c0392b\" "
+         "stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n",
          left, y - 4.0, left + 18.0, y - 4.0);
   append(svg, "<text x=\"%.1f\" y=\"%.1f\" class=\"small\">95 %% of horizontal offsets</text>\n",
          left + 26.0, y);
   y += 22.0;
   append(svg, "<rect x=\"%.1f\" y=\"%.1f\" width=\"18\" height=\"12\" class=\"gap\"/>\n", left,
          y - 11.0);
-  append(svg, "<text x=\"%.1f\" y=\"%.1f\" class=\"small\">no solution (gap)</text>\n",
-         left + 26.0, y);
+  append(svg, "<text x=\"%.1f\" y=\"%.1f\" class=\"small\">no solution (gap)</text>\n", left + 26.0,
+         y);
   if (epochs.size() > SCATTER_POINTS) {
     y += 22.0;
     line("Scatter: 2-px cells shaded by the epochs", "small");
@@ -497,16 +518,18 @@ double nice_step(double span, int target_ticks) {
 std::string svg_text(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
                      const Analysis& analysis) {
   std::string svg;
-  append(svg, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" "
-              "viewBox=\"0 0 %.0f %.0f\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\" "
-              "font-size=\"12\" xml:space=\"preserve\">\n",
+  append(svg,
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" "
+         "viewBox=\"0 0 %.0f %.0f\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\" "
+         "font-size=\"12\" xml:space=\"preserve\">\n",
          PAGE_WIDTH, PAGE_HEIGHT, PAGE_WIDTH, PAGE_HEIGHT);
-  svg += "<style>.grid{stroke:#d9d9d9;stroke-width:1}.zero{stroke:#888;stroke-width:1}"
-         ".gap{fill:#f4b6b6;fill-opacity:0.6}.label{font-size:13px}"
-         ".panel{font-size:13px;font-weight:bold;stroke:#fff;stroke-width:4;stroke-linejoin:round;"
-         "paint-order:stroke}.small{font-size:12px}"
-         ".mono{font-family:'DejaVu Sans Mono',Menlo,Consolas,monospace;font-size:12px}</style>\n";
+  svg +=
+      "<style>.grid{stroke:#d9d9d9;stroke-width:1}.zero{stroke:#888;stroke-width:1}"
+      ".gap{fill:#f4b6b6;fill-opacity:0.6}.label{font-size:13px}"
+      ".panel{font-size:13px;font-weight:bold;stroke:#fff;stroke-width:4;stroke-linejoin:round;"
+      "paint-order:stroke}.small{font-size:12px}"
+      ".mono{font-family:'DejaVu Sans Mono',Menlo,Consolas,monospace;font-size:12px}</style>\n";
   append(svg, "<rect width=\"%.0f\" height=\"%.0f\" fill=\"#ffffff\"/>\n", PAGE_WIDTH, PAGE_HEIGHT);
   append(svg, "<text x=\"%.1f\" y=\"30\" font-size=\"18\" font-weight=\"bold\">%s</text>\n",
          PLOT_LEFT, escape_xml(title_text(context)).c_str());
@@ -542,8 +565,9 @@ std::string svg_text(const ReportContext& context, const std::vector<ResultEpoch
     const double top = FIRST_PANEL_TOP + k * (PANEL_HEIGHT + PANEL_SPACING);
     const double middle = (stats[k]->maximum + stats[k]->minimum) / 2.0;
     const Axis y_axis{middle - half, middle + half, top + PANEL_HEIGHT, top};
-    append(svg, "<clipPath id=\"panel-%d\"><rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" "
-                "height=\"%.1f\"/></clipPath>\n",
+    append(svg,
+           "<clipPath id=\"panel-%d\"><rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" "
+           "height=\"%.1f\"/></clipPath>\n",
            k, PLOT_LEFT, top, PLOT_RIGHT - PLOT_LEFT, PANEL_HEIGHT);
     draw_gaps(svg, context, analysis.time_line, time.axis, top, PANEL_HEIGHT);
     draw_time_grid(svg, time, top, PANEL_HEIGHT, false, "");
@@ -559,13 +583,15 @@ std::string svg_text(const ReportContext& context, const std::vector<ResultEpoch
                 COMPONENT_COLOURS[k], false, dotted);
     svg += "</g>\n";
     draw_frame(svg, top, PANEL_HEIGHT);
-    append(svg, "<text transform=\"translate(%.1f,%.1f) rotate(-90)\" text-anchor=\"middle\" "
-                "class=\"label\">%s (m)</text>\n",
+    append(svg,
+           "<text transform=\"translate(%.1f,%.1f) rotate(-90)\" text-anchor=\"middle\" "
+           "class=\"label\">%s (m)</text>\n",
            PLOT_LEFT - 62.0, top + PANEL_HEIGHT / 2.0, COMPONENT_NAMES[k]);
-    append(svg, "<text x=\"%.1f\" y=\"%.1f\" class=\"panel\" fill=\"%s\">%s  mean %.3f m, "
-                "std %.3f m</text>\n",
-           PLOT_LEFT, top - 7.0, COMPONENT_COLOURS[k], COMPONENT_NAMES[k], for_millimetres(stats[k]->mean),
-           stats[k]->standard_deviation);
+    append(svg,
+           "<text x=\"%.1f\" y=\"%.1f\" class=\"panel\" fill=\"%s\">%s  mean %.3f m, "
+           "std %.3f m</text>\n",
+           PLOT_LEFT, top - 7.0, COMPONENT_COLOURS[k], COMPONENT_NAMES[k],
+           for_millimetres(stats[k]->mean), stats[k]->standard_deviation);
   }
 
   // The double-difference count, as steps between integer grid lines.
@@ -573,8 +599,9 @@ std::string svg_text(const ReportContext& context, const std::vector<ResultEpoch
   const Axis count_axis{analysis.fewest_double_differences - 1.0,
                         analysis.most_double_differences + 1.0, count_top + COUNT_PANEL_HEIGHT,
                         count_top};
-  append(svg, "<clipPath id=\"panel-count\"><rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" "
-              "height=\"%.1f\"/></clipPath>\n",
+  append(svg,
+         "<clipPath id=\"panel-count\"><rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" "
+         "height=\"%.1f\"/></clipPath>\n",
          PLOT_LEFT, count_top, PLOT_RIGHT - PLOT_LEFT, COUNT_PANEL_HEIGHT);
   draw_gaps(svg, context, analysis.time_line, time.axis, count_top, COUNT_PANEL_HEIGHT);
   draw_time_grid(svg, time, count_top, COUNT_PANEL_HEIGHT, true, time_title);
@@ -590,15 +617,17 @@ std::string svg_text(const ReportContext& context, const std::vector<ResultEpoch
   counts.reserve(epochs.size());
   for (const ResultEpoch& epoch : epochs) counts.push_back(epoch.double_differences);
   svg += "<g clip-path=\"url(#panel-count)\">\n";
-  draw_series(svg, decimate(times, counts, analysis.time_line, time.axis, count_axis), "#444",
-              true, dotted);
+  draw_series(svg, decimate(times, counts, analysis.time_line, time.axis, count_axis), "#444", true,
+              dotted);
   svg += "</g>\n";
   draw_frame(svg, count_top, COUNT_PANEL_HEIGHT);
-  append(svg, "<text transform=\"translate(%.1f,%.1f) rotate(-90)\" text-anchor=\"middle\" "
-              "class=\"label\">count</text>\n",
+  append(svg,
+         "<text transform=\"translate(%.1f,%.1f) rotate(-90)\" text-anchor=\"middle\" "
+         "class=\"label\">count</text>\n",
          PLOT_LEFT - 62.0, count_top + COUNT_PANEL_HEIGHT / 2.0);
-  append(svg, "<text x=\"%.1f\" y=\"%.1f\" class=\"panel\" fill=\"#444\">Double differences "
-              "per epoch</text>\n",
+  append(svg,
+         "<text x=\"%.1f\" y=\"%.1f\" class=\"panel\" fill=\"#444\">Double differences "
+         "per epoch</text>\n",
          PLOT_LEFT, count_top - 7.0);
 
   draw_scatter(svg, analysis);

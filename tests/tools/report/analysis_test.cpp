@@ -3,8 +3,9 @@
 // s_e = a 1e-5 pi/180 east (the parallel is the equator).
 #include "analysis.hpp"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "common/constants.hpp"
 #include "support/scratch_dir.hpp"

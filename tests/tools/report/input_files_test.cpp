@@ -17,12 +17,15 @@ TEST(ResultLine, ReadsTheColumnsAsDovraWritesThem) {
     ResultEpoch expected;
   };
   const Case cases[] = {
-      {" 45000.0   47.123456789    8.543210123  456.7892   7", {45000.0, 47.123456789, 8.543210123, 456.7892, 7}},
+      {" 45000.0   47.123456789    8.543210123  456.7892   7",
+       {45000.0, 47.123456789, 8.543210123, 456.7892, 7}},
       // No 0 before the point of a value below 1 in magnitude.
       {" 86370.0  -33.900000000    -.250000000     .5000  12", {86370.0, -33.9, -0.25, 0.5, 12}},
-      {"      .0   45.000000000 -123.456789012  -12.3457   3", {0.0, 45.0, -123.456789012, -12.3457, 3}},
+      {"      .0   45.000000000 -123.456789012  -12.3457   3",
+       {0.0, 45.0, -123.456789012, -12.3457, 3}},
       // A full field touches its neighbour; CR of a CR LF line end.
-      {"999999.9  -89.999999999 -179.999999999-9999.9999  12\r", {999999.9, -89.999999999, -179.999999999, -9999.9999, 12}},
+      {"999999.9  -89.999999999 -179.999999999-9999.9999  12\r",
+       {999999.9, -89.999999999, -179.999999999, -9999.9999, 12}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -45,14 +48,22 @@ TEST(ResultLine, RefusesWhatIsNotAResultLine) {
   const Case cases[] = {
       {"", "not a result line: 0 characters instead of 52"},
       {" dovra -- dd short range -- 10mar02", "not a result line: 35 characters instead of 52"},
-      {" 45000.0   47.123456789    8.543210123  456.7892   7 ", "not a result line: 53 characters instead of 52"},
-      {" 45000.0   47.123456789    8.543210123**********   7", "not a result line: no number in the height (columns 39-48)"},
-      {"  7200x0   47.123456789    8.543210123  456.7892   7", "not a result line: no number in the epoch time (columns 1-8)"},
-      {" 45000.0   47.123456789    8.543210123  456.7892  7x", "not a result line: no count in the double differences (columns 49-52)"},
-      {" 45000.0   47.123456789    8.543210123  456.7892  -1", "not a result line: no count in the double differences (columns 49-52)"},
-      {" 45000.0            nan    8.543210123  456.7892   7", "not a result line: no number in the latitude (columns 9-23)"},
-      {" 45000.0          4 7.1    8.543210123  456.7892   7", "not a result line: no number in the latitude (columns 9-23)"},
-      {" 45000.0   97.123456789    8.543210123  456.7892   7", "not a result line: latitude or longitude out of range"},
+      {" 45000.0   47.123456789    8.543210123  456.7892   7 ",
+       "not a result line: 53 characters instead of 52"},
+      {" 45000.0   47.123456789    8.543210123**********   7",
+       "not a result line: no number in the height (columns 39-48)"},
+      {"  7200x0   47.123456789    8.543210123  456.7892   7",
+       "not a result line: no number in the epoch time (columns 1-8)"},
+      {" 45000.0   47.123456789    8.543210123  456.7892  7x",
+       "not a result line: no count in the double differences (columns 49-52)"},
+      {" 45000.0   47.123456789    8.543210123  456.7892  -1",
+       "not a result line: no count in the double differences (columns 49-52)"},
+      {" 45000.0            nan    8.543210123  456.7892   7",
+       "not a result line: no number in the latitude (columns 9-23)"},
+      {" 45000.0          4 7.1    8.543210123  456.7892   7",
+       "not a result line: no number in the latitude (columns 9-23)"},
+      {" 45000.0   97.123456789    8.543210123  456.7892   7",
+       "not a result line: latitude or longitude out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -72,10 +83,12 @@ TEST(ResultFile, NamesTheFileAndTheLineAtFault) {
     const char* error;
   };
   const Case cases[] = {
-      {"listing.out", good + " End of Processing\r\n", "listing.out:2: not a result line: 18 characters instead of 52"},
+      {"listing.out", good + " End of Processing\r\n",
+       "listing.out:2: not a result line: 18 characters instead of 52"},
       {"back.out", next + good, "back.out:2: epoch time 7200.0 s does not follow 7230.0 s"},
       {"twice.out", good + good, "twice.out:2: epoch time 7200.0 s does not follow 7200.0 s"},
-      {"blank.out", good + "\r\n" + next, "blank.out:2: not a result line: 0 characters instead of 52"},
+      {"blank.out", good + "\r\n" + next,
+       "blank.out:2: not a result line: 0 characters instead of 52"},
       {"empty.out", "", "empty.out: holds no result lines (dovra solved no epoch)"},
   };
   for (const Case& c : cases) {
@@ -91,8 +104,9 @@ TEST(ResultFile, NamesTheFileAndTheLineAtFault) {
   EXPECT_FALSE(read_result_file("absent.out", epochs, error));
   EXPECT_EQ(error, "absent.out: cannot be read");
   // LF line ends and a last line without one read as well.
-  write_file("lf.out", "  7200.0   47.035949737    8.072359456  539.8913   7\n"
-                       "  7230.0   47.035947713    8.072354408  540.4458   8");
+  write_file("lf.out",
+             "  7200.0   47.035949737    8.072359456  539.8913   7\n"
+             "  7230.0   47.035947713    8.072354408  540.4458   8");
   ASSERT_TRUE(read_result_file("lf.out", epochs, error)) << error;
   ASSERT_EQ(epochs.size(), 2u);
   EXPECT_EQ(epochs[1].double_differences, 8);
@@ -100,7 +114,9 @@ TEST(ResultFile, NamesTheFileAndTheLineAtFault) {
 
 TEST(ListingDate, ReadsTheDateLineAndNothingElse) {
   ScratchDir scratch;
-  write_file("dovra.lst", " dovra -- dd short range -- 10mar02\r\nyr,mo,dy = 2002  3 10\r\n End of Processing\r\n");
+  write_file(
+      "dovra.lst",
+      " dovra -- dd short range -- 10mar02\r\nyr,mo,dy = 2002  3 10\r\n End of Processing\r\n");
   const auto date = read_listing_date("dovra.lst");
   ASSERT_TRUE(date);
   EXPECT_EQ(format_date(*date), "2002-03-10");
@@ -115,7 +131,8 @@ TEST(ObservationHeader, ReadsStationNamesAndSpan) {
   ScratchDir scratch;
   std::string header = "2024 3 10\r\n";
   const std::string position =
-      "                  4315616.6726   606520.3694  4642130.4657       47.0000        8.0000  500.0000\r\n";
+      "                  4315616.6726   606520.3694  4642130.4657       47.0000        8.0000  "
+      "500.0000\r\n";
   const std::string table(95, ' ');
   for (const char* name : {"STA1", "ST2 "}) {
     header += std::string(name) + position.substr(4);
@@ -136,9 +153,10 @@ TEST(ObservationHeader, ReadsStationNamesAndSpan) {
 
 TEST(TruthFile, TakesGeodeticKeysFirstThenCartesian) {
   ScratchDir scratch;
-  write_file("both.txt", "# comment\nstation2_x = 1.5\nstation2_y = 2\nstation2_z = -3\n"
-                         "station2_latitude_degrees = 47.03595465973\n"
-                         "station2_longitude_degrees = 8.07235761617\nstation2_height = 538.6227\n");
+  write_file("both.txt",
+             "# comment\nstation2_x = 1.5\nstation2_y = 2\nstation2_z = -3\n"
+             "station2_latitude_degrees = 47.03595465973\n"
+             "station2_longitude_degrees = 8.07235761617\nstation2_height = 538.6227\n");
   TruthPosition truth;
   std::string error;
   ASSERT_TRUE(read_truth_file("both.txt", truth, error)) << error;

@@ -2,10 +2,11 @@
 // ellipsoid: geodetic to Earth-fixed, back, and north/east/up offsets.
 #include "local_frame.hpp"
 
+#include <gtest/gtest.h>
+
 #include <GeographicLib/Geocentric.hpp>
 #include <GeographicLib/LocalCartesian.hpp>
 #include <cmath>
-#include <gtest/gtest.h>
 
 #include "common/constants.hpp"
 
@@ -25,10 +26,14 @@ struct Place {
   double height;
 };
 const Place PLACES[] = {
-    {47.035954660, 8.072357616, 538.6227},    {35.339329, 139.522175, 65.079},
-    {-33.9, -0.25, 0.5},                      {0.0, 0.0, 0.0},
-    {0.0, 180.0, -100.0},                     {89.9999, -45.0, 3000.0},
-    {-89.99, 123.4, 10.0},                    {45.0002, -123.456789012, -12.3457},
+    {47.035954660, 8.072357616, 538.6227},
+    {35.339329, 139.522175, 65.079},
+    {-33.9, -0.25, 0.5},
+    {0.0, 0.0, 0.0},
+    {0.0, 180.0, -100.0},
+    {89.9999, -45.0, 3000.0},
+    {-89.99, 123.4, 10.0},
+    {45.0002, -123.456789012, -12.3457},
 };
 
 Geodetic radians(const Place& place) {
@@ -40,7 +45,8 @@ TEST(LocalFrame, EarthFixedPositionsAgreeWithGeographicLib) {
   for (const Place& place : PLACES) {
     SCOPED_TRACE(place.latitude_degrees);
     double x = 0.0, y = 0.0, z = 0.0;
-    dovra_ellipsoid().Forward(place.latitude_degrees, place.longitude_degrees, place.height, x, y, z);
+    dovra_ellipsoid().Forward(place.latitude_degrees, place.longitude_degrees, place.height, x, y,
+                              z);
     const Vec3 ours = geodetic_to_cartesian(radians(place));
     // 1e-8 m: the two differ only in rounding (degrees to radians, sine and cosine).
     EXPECT_NEAR(ours.x, x, 1e-8);
@@ -52,7 +58,8 @@ TEST(LocalFrame, EarthFixedPositionsAgreeWithGeographicLib) {
     dovra_ellipsoid().Reverse(x, y, z, latitude, longitude, height);
     EXPECT_NEAR(back.latitude * DEGREES_PER_RADIAN, latitude, 1e-12);
     if (std::fabs(latitude) < 89.0) {  // longitude is ill-conditioned near the poles
-      EXPECT_NEAR(std::remainder(back.longitude * DEGREES_PER_RADIAN - longitude, 360.0), 0.0, 1e-12);
+      EXPECT_NEAR(std::remainder(back.longitude * DEGREES_PER_RADIAN - longitude, 360.0), 0.0,
+                  1e-12);
     }
     EXPECT_NEAR(back.height, height, 1e-8);
     EXPECT_NEAR(back.height, place.height, 1e-8);
@@ -61,8 +68,11 @@ TEST(LocalFrame, EarthFixedPositionsAgreeWithGeographicLib) {
 
 TEST(LocalFrame, NorthEastUpAgreeWithGeographicLib) {
   // Offsets of up to some kilometres in every direction from each place.
-  const double steps[][3] = {{0.01, 0.0, 0.0},  {0.0, 0.01, 0.0}, {0.0, 0.0, 250.0},
-                             {-0.03, 0.02, -7}, {1e-6, -1e-6, 0.001}};
+  const double steps[][3] = {{0.01, 0.0, 0.0},
+                             {0.0, 0.01, 0.0},
+                             {0.0, 0.0, 250.0},
+                             {-0.03, 0.02, -7},
+                             {1e-6, -1e-6, 0.001}};
   for (const Place& place : PLACES) {
     if (std::fabs(place.latitude_degrees) > 89.0) continue;  // a degree step would cross the pole
     const GeographicLib::LocalCartesian local(place.latitude_degrees, place.longitude_degrees,

@@ -1,9 +1,10 @@
 // Runs of the dovra-report executable on fixtures: the command line and its errors, the printed
 // summary, the CSV and GeoJSON files, and the SVG picture (rendered with rsvg-convert when the
 // machine has it).
+#include <gtest/gtest.h>
+
 #include <GeographicLib/Geocentric.hpp>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,7 +80,8 @@ TEST(ReportRun, InputThatIsNotAResultFileNamesFileAndLine) {
     std::vector<std::string> arguments;
     const char* error;
   } cases[] = {
-      {{"dovra.lst"}, "dovra-report: dovra.lst:1: not a result line: 35 characters instead of 52\n"},
+      {{"dovra.lst"},
+       "dovra-report: dovra.lst:1: not a result line: 35 characters instead of 52\n"},
       {{"absent.out"}, "dovra-report: absent.out: cannot be read\n"},
       {{}, "dovra-report: dovra.out: cannot be read\n"},
   };
@@ -99,7 +101,8 @@ TEST(ReportRun, SummaryNamesEpochsGapsAndCounts) {
   ScratchDir scratch;
   write_file("dovra.out", RESULT_FILE);
   write_file("dovra.lst", LISTING);
-  const RunResult run = run_report({"--no-plot", "--reference-geodetic", "47.03595466,8.07235762,538.6227"});
+  const RunResult run =
+      run_report({"--no-plot", "--reference-geodetic", "47.03595466,8.07235762,538.6227"});
   ASSERT_EQ(run.exit_status, 0) << run.standard_error;
   const std::string& text = run.standard_output;
   for (const char* expected : {
@@ -143,8 +146,8 @@ TEST(ReportRun, CsvHoldsEveryEpochInEveryForm) {
   write_file("dovra.out", RESULT_FILE);
   write_file("dovra.lst", LISTING);
   const double reference[3] = {47.03595466, 8.07235762, 538.6227};
-  const RunResult run = run_report(
-      {"--no-plot", "--csv", "epochs.csv", "--reference-geodetic", "47.03595466,8.07235762,538.6227"});
+  const RunResult run = run_report({"--no-plot", "--csv", "epochs.csv", "--reference-geodetic",
+                                    "47.03595466,8.07235762,538.6227"});
   ASSERT_EQ(run.exit_status, 0) << run.standard_error;
   const std::vector<std::string> lines = lines_of(read_file("epochs.csv"));
   ASSERT_EQ(lines.size(), 5u);
@@ -154,7 +157,8 @@ TEST(ReportRun, CsvHoldsEveryEpochInEveryForm) {
   const std::vector<std::string> input = lines_of(RESULT_FILE);
   const char* const times[] = {"7200.0,2024-03-10T02:00:00.0", "7230.0,2024-03-10T02:00:30.0",
                                "7260.0,2024-03-10T02:01:00.0", "7380.0,2024-03-10T02:03:00.0"};
-  const GeographicLib::Geocentric earth(SEMI_MAJOR_AXIS, 1.0 - std::sqrt(1.0 - ECCENTRICITY_SQUARED));
+  const GeographicLib::Geocentric earth(SEMI_MAJOR_AXIS,
+                                        1.0 - std::sqrt(1.0 - ECCENTRICITY_SQUARED));
   double x0, y0, z0;
   std::vector<double> rotation(9);
   earth.Forward(reference[0], reference[1], reference[2], x0, y0, z0, rotation);
@@ -241,12 +245,19 @@ TEST(ReportRun, PictureIsSelfContainedSmallAndRenders) {
   // Decimated to the pixels: far below the 9 MB of the result file.
   EXPECT_LT(svg.size(), 3u * 1024 * 1024);
   // Structure: one svg root, balanced groups, nothing scripted or linked.
-  EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+  EXPECT_EQ(
+      svg.rfind(
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"",
+          0),
+      0u);
   EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
   std::size_t opened = 0, closed = 0, svgs = 0;
-  for (std::size_t at = svg.find("<g"); at != std::string::npos; at = svg.find("<g", at + 1)) ++opened;
-  for (std::size_t at = svg.find("</g>"); at != std::string::npos; at = svg.find("</g>", at + 1)) ++closed;
-  for (std::size_t at = svg.find("<svg"); at != std::string::npos; at = svg.find("<svg", at + 1)) ++svgs;
+  for (std::size_t at = svg.find("<g"); at != std::string::npos; at = svg.find("<g", at + 1))
+    ++opened;
+  for (std::size_t at = svg.find("</g>"); at != std::string::npos; at = svg.find("</g>", at + 1))
+    ++closed;
+  for (std::size_t at = svg.find("<svg"); at != std::string::npos; at = svg.find("<svg", at + 1))
+    ++svgs;
   EXPECT_EQ(opened, closed);
   EXPECT_EQ(svgs, 1u);
   for (const char* absent : {"<script", "href", "<image", "@import", "url(http"}) {
@@ -261,8 +272,7 @@ TEST(ReportRun, PictureIsSelfContainedSmallAndRenders) {
 
   const RunResult which = run_program("/bin/sh", {"-c", "command -v rsvg-convert"});
   if (which.exit_status != 0) GTEST_SKIP() << "rsvg-convert is not installed: picture not rendered";
-  const RunResult render =
-      run_program("/bin/sh", {"-c", "rsvg-convert -o long.png long.svg"});
+  const RunResult render = run_program("/bin/sh", {"-c", "rsvg-convert -o long.png long.svg"});
   EXPECT_EQ(render.exit_status, 0) << render.standard_error;
   const std::string png = read_file("long.png");
   EXPECT_EQ(png.substr(1, 3), "PNG");

@@ -1,8 +1,9 @@
 // dovra-report against known truth: scenarios of dovra-sim solved by dovra, and the real
 // datasets beside the source tree when they are there.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,17 +24,18 @@ struct Offsets {
 
 // Simulates a scenario into `directory`, solves it with dovra and reads the offsets from the
 // truth that dovra-report writes to its CSV file.
-Offsets solve_and_report(const std::string& directory, const std::vector<std::string>& sim_options) {
+Offsets solve_and_report(const std::string& directory,
+                         const std::vector<std::string>& sim_options) {
   std::vector<std::string> arguments = sim_options;
   arguments.push_back(directory);
   const RunResult sim = run_program(DOVRA_SIM_EXECUTABLE, arguments);
   EXPECT_EQ(sim.exit_status, 0) << sim.standard_error;
-  const RunResult solve = run_program("/bin/sh", {"-c", "cd " + directory + " && " DOVRA_EXECUTABLE});
+  const RunResult solve =
+      run_program("/bin/sh", {"-c", "cd " + directory + " && " DOVRA_EXECUTABLE});
   EXPECT_EQ(solve.exit_status, 0) << solve.standard_output << solve.standard_error;
-  const RunResult report =
-      run_program(DOVRA_REPORT_EXECUTABLE, {"--no-plot", "--truth", directory + "/truth.txt",
-                                            "--csv", directory + "/epochs.csv",
-                                            directory + "/dovra.out"});
+  const RunResult report = run_program(DOVRA_REPORT_EXECUTABLE,
+                                       {"--no-plot", "--truth", directory + "/truth.txt", "--csv",
+                                        directory + "/epochs.csv", directory + "/dovra.out"});
   EXPECT_EQ(report.exit_status, 0) << report.standard_error;
   Offsets offsets;
   std::istringstream csv(read_file(directory + "/epochs.csv"));
@@ -61,7 +63,8 @@ double standard_deviation(const std::vector<double>& values) {
 
 TEST(ReportScenario, NoiseFreeScenarioIsWithinAMillimetreOfTheTruth) {
   ScratchDir scratch;
-  const Offsets offsets = solve_and_report(scratch.path() + "/quiet", {"--sigma", "0", "--span", "2h"});
+  const Offsets offsets =
+      solve_and_report(scratch.path() + "/quiet", {"--sigma", "0", "--span", "2h"});
   ASSERT_EQ(offsets.north.size(), 241u);
   for (std::size_t i = 0; i < offsets.north.size(); ++i) {
     SCOPED_TRACE(i);
@@ -77,7 +80,8 @@ TEST(ReportScenario, ScatterFollowsTheCodeNoiseAskedFor) {
   // the result lines. The scatter itself lies within what double differences over 7 to 9
   // satellites give: between 0.5 and 4 sigma per component, up the largest.
   ScratchDir scratch;
-  const Offsets half = solve_and_report(scratch.path() + "/half", {"--sigma", "0.5", "--seed", "3"});
+  const Offsets half =
+      solve_and_report(scratch.path() + "/half", {"--sigma", "0.5", "--seed", "3"});
   const Offsets full = solve_and_report(scratch.path() + "/full", {"--sigma", "1", "--seed", "3"});
   ASSERT_EQ(half.north.size(), 121u);
   ASSERT_EQ(full.north.size(), 121u);
@@ -112,12 +116,14 @@ TEST(ReportScenario, MovingRoverShowsItsPathInGeoJson) {
   const RunResult report = run_program(DOVRA_REPORT_EXECUTABLE, {"--geojson", "track.geojson"});
   ASSERT_EQ(report.exit_status, 0) << report.standard_error;
   EXPECT_NE(report.standard_output.find("Stations            3034 (held fixed) to SEPT"),
-            std::string::npos) << report.standard_output;
+            std::string::npos)
+      << report.standard_output;
   const std::string geojson = read_file("track.geojson");
   EXPECT_NE(geojson.find("\"type\": \"LineString\""), std::string::npos);
   std::size_t positions = 0;
   double west = 180.0, east = -180.0;
-  for (std::size_t at = geojson.find("\n["); at != std::string::npos; at = geojson.find("\n[", at + 1)) {
+  for (std::size_t at = geojson.find("\n["); at != std::string::npos;
+       at = geojson.find("\n[", at + 1)) {
     ++positions;
     const double longitude = std::stod(geojson.substr(at + 2, 20));
     west = std::min(west, longitude);

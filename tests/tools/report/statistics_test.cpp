@@ -2,8 +2,9 @@
 // nearest-rank percentiles and the time line with its gaps.
 #include "statistics.hpp"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace dovra::report {
 namespace {
@@ -60,9 +61,7 @@ TEST(Percentile, IsTheNearestRank) {
       {twenty, 100.0, 20.0},  //
       {twenty, 50.0, 10.0},   // ceil(10) = 10
       {twenty, 0.0, 1.0},     // the smallest
-      {{3.0, 1.0, 2.0}, 95.0, 3.0},
-      {{0.7}, 95.0, 0.7},
-      {{}, 95.0, 0.0},
+      {{3.0, 1.0, 2.0}, 95.0, 3.0}, {{0.7}, 95.0, 0.7}, {{}, 95.0, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.percent);
