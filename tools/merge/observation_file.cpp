@@ -278,7 +278,9 @@ class Reader {
     return std::max(1, (static_cast<int>(types_.size()) + 4) / 5);
   }
 
-  void store(int prn, const std::string& data, std::size_t first_column) {
+  // The satellite's values from `data` (its data lines, 80 columns each in RINEX 2, joined);
+  // `first_line` is the file line of the first of them, for messages.
+  void store(int prn, const std::string& data, std::size_t first_column, std::int64_t first_line) {
     SatelliteObservation observation;
     observation.prn = prn;
     for (int q = 0; q < 4; ++q) {
@@ -286,7 +288,11 @@ class Reader {
       if (slot_[q] < 0) continue;
       const auto value = observation_field(
           columns(data, first_column + 16 * static_cast<std::size_t>(slot_[q]), 14));
-      if (!value) fail("unreadable observation value for satellite " + std::to_string(prn));
+      if (!value) {
+        const std::int64_t line = first_line + (rinex3_ ? 0 : slot_[q] / 5);
+        throw InputError(source_.path(), line,
+                         "unreadable observation value for satellite " + std::to_string(prn));
+      }
       observation.values[static_cast<std::size_t>(q)] = *value;
     }
     file_.satellites.push_back(observation);
@@ -364,6 +370,7 @@ class Reader {
     epoch.first = static_cast<std::uint32_t>(file_.satellites.size());
     for (const auto& [system, prn] : list) {
       std::string data;
+      const std::int64_t first_line = source_.line_number() + 1;
       for (int l = 0; l < lines_per_satellite(); ++l) {
         require_next(line, "an epoch's observations");
         line.resize(80, ' ');
@@ -374,7 +381,7 @@ class Reader {
         continue;
       }
       // Five 16-column values a line, each line padded to 80 columns: value k is at 16 k.
-      store(prn, data, 0);
+      store(prn, data, 0, first_line);
     }
     epoch.count = static_cast<std::uint32_t>(file_.satellites.size()) - epoch.first;
     file_.epochs.push_back(epoch);
@@ -407,7 +414,7 @@ class Reader {
       }
       const auto prn = integer_field(columns(line, 1, 2));
       if (!prn) fail("unreadable satellite number");
-      store(*prn, line, 3);
+      store(*prn, line, 3, source_.line_number());
     }
     epoch.count = static_cast<std::uint32_t>(file_.satellites.size()) - epoch.first;
     file_.epochs.push_back(epoch);

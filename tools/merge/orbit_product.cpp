@@ -173,7 +173,7 @@ void check_regular_spacing(OrbitProduct& product) {
     const std::int64_t step = rows[i].time - rows[i - 1].time;
     if (step != interval) {
       throw InputError(rows[i].file, rows[i].line,
-                       std::string(step > interval ? "gap" : "irregular spacing") +
+                       std::string(step > interval && step % interval == 0 ? "gap" : "irregular spacing") +
                            " in the orbit table: " + calendar_text(rows[i - 1].time) + " to " +
                            calendar_text(rows[i].time) + " after a " +
                            seconds_text(interval, 0) +
