@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "records/real_to_integer.hpp"
 #include "records/run_end.hpp"
 
@@ -44,6 +48,38 @@ struct LagrangeTerms {
     double sum = 0.0;
     for (std::int32_t i = 0; i < ORBIT_WINDOW_SIZE; ++i) sum = sum + f[i] / divisors[i];
     return (sum * product) * ONE_TWENTY_FOURTH;
+  }
+
+  // The four quantities of a window at once, each with exactly the operations of evaluate, in
+  // its order: two quantities per SSE2 register, whose lanes round as the scalar operations do.
+  void evaluate_window(const OrbitTable& table, std::size_t window, Vec3& position,
+                       double& clock) const {
+#if defined(__SSE2__)
+    const double* x = &table.x[window];
+    const double* y = &table.y[window];
+    const double* z = &table.z[window];
+    const double* c = &table.clock[window];
+    __m128d sum_xy = _mm_setzero_pd();
+    __m128d sum_zc = _mm_setzero_pd();
+    for (std::int32_t i = 0; i < ORBIT_WINDOW_SIZE; ++i) {
+      const __m128d divisor = _mm_set1_pd(divisors[i]);
+      sum_xy = _mm_add_pd(sum_xy, _mm_div_pd(_mm_set_pd(y[i], x[i]), divisor));
+      sum_zc = _mm_add_pd(sum_zc, _mm_div_pd(_mm_set_pd(c[i], z[i]), divisor));
+    }
+    const __m128d p = _mm_set1_pd(product);
+    const __m128d k = _mm_set1_pd(ONE_TWENTY_FOURTH);
+    alignas(16) double xy[2];
+    alignas(16) double zc[2];
+    _mm_store_pd(xy, _mm_mul_pd(_mm_mul_pd(sum_xy, p), k));
+    _mm_store_pd(zc, _mm_mul_pd(_mm_mul_pd(sum_zc, p), k));
+    position = {xy[0], xy[1], zc[0]};
+    clock = zc[1];
+#else
+    position.x = evaluate(&table.x[window]);
+    position.y = evaluate(&table.y[window]);
+    position.z = evaluate(&table.z[window]);
+    clock = evaluate(&table.clock[window]);
+#endif
   }
 };
 
@@ -101,11 +137,7 @@ bool interpolate_orbit(std::int32_t satellite, double t, const OrbitTable& table
     clock = table.clock[cell];
     return true;
   }
-  const LagrangeTerms terms(xi);
-  position.x = terms.evaluate(&table.x[window]);
-  position.y = terms.evaluate(&table.y[window]);
-  position.z = terms.evaluate(&table.z[window]);
-  clock = terms.evaluate(&table.clock[window]);
+  LagrangeTerms(xi).evaluate_window(table, window, position, clock);
   return true;
 }
 

@@ -23,7 +23,45 @@ constexpr std::int64_t EXPONENT_LIMIT = 1000000;  // exponents are clamped here 
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// The powers of ten that are exact doubles: 10^0 .. 10^22.
+constexpr double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t EXACT_MANTISSA_LIMIT = std::uint64_t{1} << 53;
+
 }  // namespace
+
+std::size_t plain_decimal_prefix(std::string_view text, double& value) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* p = begin;
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  // The digits accumulate in 64 bits; a text of more than 16 digits is refused below, so a
+  // wrap-around of the (unsigned) sum never reaches a result.
+  std::uint64_t mantissa = 0;
+  auto take_digits = [&] {
+    const char* first = p;
+    for (unsigned digit; p != end && (digit = static_cast<unsigned char>(*p) - 48u) < 10; ++p) {
+      mantissa = mantissa * 10 + digit;
+    }
+    return p - first;
+  };
+  std::ptrdiff_t digits = take_digits();
+  std::ptrdiff_t fraction_digits = 0;
+  if (p != end && *p == '.') {
+    ++p;
+    fraction_digits = take_digits();
+    digits += fraction_digits;
+    if (p != end && *p == '.') return 0;  // a second point
+  }
+  // 10^16 > 2^53: with at most 16 digits the check against 2^53 is all that is left.
+  if (digits == 0 || digits > 16 || mantissa > EXACT_MANTISSA_LIMIT) return 0;
+  double magnitude = static_cast<double>(mantissa);
+  if (fraction_digits > 0) magnitude = magnitude / EXACT_POWERS_OF_TEN[fraction_digits];
+  value = negative ? -magnitude : magnitude;
+  return static_cast<std::size_t>(p - begin);
+}
 
 std::optional<ReadFailure> parse_integer(std::string_view text, std::int32_t& value) {
   std::size_t i = 0;
@@ -42,6 +80,13 @@ std::optional<ReadFailure> parse_integer(std::string_view text, std::int32_t& va
 }
 
 std::optional<ReadFailure> parse_real(std::string_view text, int implied_decimals, double& value) {
+  if (implied_decimals == 0) {
+    double plain = 0.0;
+    if (!text.empty() && plain_decimal_prefix(text, plain) == text.size()) {
+      value = plain;
+      return std::nullopt;
+    }
+  }
   if (implied_decimals == 0 && !text.empty()) {
     // The common forms ([-]digits.digits, with an E exponent or none) convert as they stand;
     // anything else, or a value out of range, takes the general path below.

@@ -2,6 +2,7 @@
 // field or value and give its value, or the reason why it is not one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -29,5 +30,13 @@ std::optional<ReadFailure> parse_integer(std::string_view text, std::int32_t& va
 // its sign); fails for a value too large for a double and for any other form. `value` is set
 // only on success.
 std::optional<ReadFailure> parse_real(std::string_view text, int implied_decimals, double& value);
+
+// The plain decimal ([-]digits[.digits]) at the start of `text`, when it is one whose digits read
+// as an integer M and whose power of ten 10^f (f fraction digits) are both exact doubles: then
+// the single division M / 10^f is correctly rounded, so `value` is the double nearest to the
+// decimal value, exactly what parse_real gives for the same text. Returns the characters taken,
+// or 0 (leaving `value` alone) when the text does not start with such a decimal; the caller
+// decides whether the character after it ends the value.
+std::size_t plain_decimal_prefix(std::string_view text, double& value);
 
 }  // namespace dovra

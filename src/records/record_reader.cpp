@@ -42,9 +42,18 @@ void put_text(std::string_view field, std::span<char> target) {
                      "end of file");
 }
 
-bool is_free_separator(char c) {
-  return c == ' ' || c == '\t' || c == ',' || c == '/' || c == '\r';
-}
+// Character classes of the free-form reader, looked up per character on the hot path.
+enum : std::uint8_t { VALUE_CHARACTER = 0, SEPARATOR = 1, REPEAT_STAR = 2 };
+struct FreeCharacterClasses {
+  std::uint8_t of[256] = {};
+  constexpr FreeCharacterClasses() {
+    for (unsigned char c : {' ', '\t', ',', '/', '\r'}) of[c] = SEPARATOR;
+    of[static_cast<unsigned char>('*')] = REPEAT_STAR;
+  }
+};
+constexpr FreeCharacterClasses FREE_CLASSES;
+
+std::uint8_t free_class(char c) { return FREE_CLASSES.of[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -142,13 +151,35 @@ bool read_free_values(InputFile& file, std::initializer_list<ReadTarget> targets
     }
     if (c == '/') return true;  // the targets not yet filled keep their values
 
+    // Nearly every value is a plain decimal for a real target: read in one pass over its
+    // characters. Anything else (exponents, repeats, signs, integers) takes the general path.
+    if (double* const* real = std::get_if<double*>(&target[next])) {
+      double plain = 0.0;
+      const std::size_t length = plain_decimal_prefix(record.substr(position), plain);
+      if (length > 0 && (position + length == record.size() ||
+                         free_class(record[position + length]) == SEPARATOR)) {
+        **real = plain;
+        ++next;
+        position += length;
+        separator_open = !(position < record.size() && record[position] == ',');
+        if (!separator_open) ++position;
+        continue;
+      }
+    }
+
+    // The token runs to the next separator; the first star in it, if any, is noted on the way.
     std::size_t start = position;
-    while (position < record.size() && !is_free_separator(record[position])) ++position;
+    std::size_t star = std::string_view::npos;
+    for (; position < record.size(); ++position) {
+      std::uint8_t kind = free_class(record[position]);
+      if (kind == SEPARATOR) break;
+      if (kind == REPEAT_STAR && star == std::string_view::npos) star = position - start;
+    }
     std::string_view token = record.substr(start, position - start);
 
     std::size_t repeat = 1;
     std::string_view value = token;
-    if (std::size_t star = token.find('*'); star != std::string_view::npos) {
+    if (star != std::string_view::npos) {
       std::string_view digits = token.substr(0, star);
       std::int32_t r = 0;
       if (digits.empty() || digits[0] == '+' || digits[0] == '-' || parse_integer(digits, r)) {

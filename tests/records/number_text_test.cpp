@@ -77,11 +77,14 @@ TEST(ParseReal, AgreesWithTheStandardConversionOnPlainDecimals) {
     state = state * 6364136223846793005u + 1442695040888963407u;
     std::uint64_t whole = (state >> 20) % 1000000000000ULL;
     int decimals = static_cast<int>((state >> 8) % 8);
-    std::string text = std::to_string(whole);
-    if (decimals > 0 && static_cast<int>(text.size()) > decimals) {
-      text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
+    const std::string digits = std::to_string(whole);
+    std::string text = (state & 1) ? "-" : "";
+    const std::size_t point = digits.size() - static_cast<std::size_t>(decimals);
+    if (decimals > 0 && digits.size() > static_cast<std::size_t>(decimals)) {
+      text += digits.substr(0, point) + "." + digits.substr(point);
+    } else {
+      text += digits;
     }
-    if (state & 1) text.insert(0, "-");
     SCOPED_TRACE(text);
     double expected = 0.0;
     std::from_chars(text.data(), text.data() + text.size(), expected);
