@@ -1,6 +1,7 @@
 // dovra: epoch-by-epoch double-difference code positioning of a second GPS receiver.
-// Installs the floating-point traps and runs the program; the only arguments are --help and
-// --version, so that an accidental argument never starts a run over earlier results.
+// Prepares the process (standard descriptors, signals, floating-point traps) and runs the
+// program; the only arguments are --help and --version, so that an accidental argument never
+// starts a run over earlier results.
 #include <cstdio>
 #include <cstring>
 
@@ -32,6 +33,6 @@ int main(int argc, char** argv) {
                  argv[1]);
     return 2;
   }
-  dovra::install_floating_point_traps();
+  dovra::prepare_process_for_run();
   dovra::run_program();
 }

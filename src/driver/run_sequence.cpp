@@ -44,17 +44,26 @@ void run_epochs(const OrbitTable& table) {
   }
 }
 
-void run_program() {
-  listing.open(LISTING_FILE);
+void run_program(const InputContents* contents) {
+  // The listing's few lines go to the file as they are written, so that an interrupted or failed
+  // run leaves its title and date on disk.
+  listing.open(LISTING_FILE, WriteOut::EVERY_RECORD);
   write_free_record(listing, {LISTING_TITLE});
-  observations.open(OBSERVATION_FILE);
-  orbits.open(ORBIT_FILE);
+  if (contents != nullptr) {
+    observations.open_memory(OBSERVATION_FILE, contents->observations);
+    orbits.open_memory(ORBIT_FILE, contents->orbits);
+  } else {
+    observations.open(OBSERVATION_FILE);
+    orbits.open(ORBIT_FILE);
+  }
   results.open(RESULT_FILE);
   read_station_setup(observations, listing, station_setup);
   orbits.rewind();
   load_orbit_table(orbits, station_setup.reference_mjd, orbit_table);
   orbits.close();
   run_epochs(orbit_table);
+  // "End of Processing" says that every result is in its file: it follows their write-out.
+  results.flush();
   write_free_record(listing, {LISTING_CLOSING});
   end_run(0);
 }

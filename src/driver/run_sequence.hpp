@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace dovra {
 
@@ -15,8 +16,15 @@ struct OrbitTable;
 // budget of the header's span is used up or the file has no further epoch.
 void run_epochs(const OrbitTable& table);
 
+// The contents of the two input files, for harnesses that run the program in-process.
+struct InputContents {
+  std::string_view observations;
+  std::string_view orbits;
+};
+
 // Runs the whole program in the current directory and ends the process (exit status 0 after a
-// normal run; a stop code, or 1, otherwise).
-[[noreturn]] void run_program();
+// normal run; a stop code, or 1, otherwise). With `contents`, the input files are not opened:
+// their names read the bytes given.
+[[noreturn]] void run_program(const InputContents* contents = nullptr);
 
 }  // namespace dovra

@@ -30,6 +30,8 @@ void close_console_line() noexcept {
   }
 }
 
+void reset_console() noexcept { console_line_open = 0; }
+
 void write_console_text(std::string_view text) noexcept {
   close_console_line();
   write_all_to(STDOUT_FILENO, text);

@@ -21,4 +21,8 @@ void write_console_text(std::string_view text) noexcept;
 // Ends a console line left open by write_console_record. Async-signal-safe.
 void close_console_line() noexcept;
 
+// Forgets an open console line without ending it: for harnesses that run the program many times
+// in one process.
+void reset_console() noexcept;
+
 }  // namespace dovra

@@ -24,7 +24,8 @@ enum class FileOperation { OPEN, READ, WRITE, CLOSE, REWIND };
 
 // Error codes printed in the "run-time error" line of a fatal record error.
 enum class RecordErrorCode : int {
-  FILE_NOT_OPENED = 1101,   // an input file missing or unreadable, an output file not creatable
+  FILE_NOT_OPENED = 1101,   // an input file missing, unreadable or not a regular file, an output
+                            // file not creatable
   END_OF_FILE = 1102,       // the end of a file met where a record or value was required
   INVALID_FIELD = 1103,     // a field or value that does not read as the number it must be
   VALUE_OUT_OF_RANGE = 1104,  // an integer beyond 32 bits, a real beyond the range of a double
@@ -34,6 +35,7 @@ enum class RecordErrorCode : int {
   REWIND_FAILED = 1108,
   CLOSE_FAILED = 1109,
   TOO_FEW_ORBIT_EPOCHS = 1110,  // an orbit file with fewer epochs than one interpolation window
+  RECORD_TOO_LONG = 1111,       // a record longer than any reader takes (MAX_RECORD_LENGTH)
 };
 
 // The error code printed in the "run-time error" line of a floating-point error.

@@ -1,7 +1,9 @@
 // Buffered record input and output on file descriptors.
 #include "records/record_files.hpp"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,8 +14,8 @@
 namespace dovra {
 namespace {
 
-constexpr std::size_t INPUT_BUFFER_SIZE = 1 << 20;   // bytes
-constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;  // bytes
+constexpr std::size_t INPUT_BUFFER_SIZE = MAX_RECORD_LENGTH + 2;  // a longest record and CR LF
+constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;               // bytes
 
 // The output files of the run, so that every ending can write them out. The program opens two.
 OutputFile* volatile output_files[MAX_OPEN_OUTPUT_FILES] = {};
@@ -38,17 +40,31 @@ void unregister_output(OutputFile* file) {
   }
 }
 
-bool write_all(int fd, const char* data, std::size_t size) noexcept {
-  while (size > 0) {
-    ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
+// The signals that end a run from outside; they are held back while the main path writes a
+// buffer out, so that their ending never writes the same records a second time.
+sigset_t ending_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGHUP);
+  return set;
+}
+
+// Why a file is not one the program reads: only regular files have records to give.
+const char* not_regular_reason(mode_t mode) {
+  if (S_ISDIR(mode)) return "not a regular file: a directory";
+  if (S_ISFIFO(mode)) return "not a regular file: a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "not a regular file: a device";
+  if (S_ISSOCK(mode)) return "not a regular file: a socket";
+  return "not a regular file";
+}
+
+// Turns off the non-blocking mode the file was opened in, so that reads and writes wait as
+// usual once the open itself could not hang.
+void make_blocking(int fd) {
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 }
 
 }  // namespace
@@ -58,20 +74,41 @@ InputFile::~InputFile() { close(); }
 void InputFile::open(std::string_view name) {
   close();
   name_ = name;
-  fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+  fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd_ < 0) {
-    fatal_record_error(FileOperation::OPEN, name_, RecordErrorCode::FILE_NOT_OPENED,
-                       errno == ENOENT ? "file not found" : "file cannot be opened for reading");
+    const char* reason = errno == ENOENT   ? "file not found"
+                         : errno == EACCES ? "file cannot be opened for reading: permission denied"
+                                           : "file cannot be opened for reading";
+    fatal_record_error(FileOperation::OPEN, name_, RecordErrorCode::FILE_NOT_OPENED, reason);
   }
-  if (!buffer_) {
-    capacity_ = INPUT_BUFFER_SIZE;
-    buffer_ = std::make_unique<char[]>(capacity_);
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const char* reason = not_regular_reason(status.st_mode);
+    close();
+    fatal_record_error(FileOperation::OPEN, name_, RecordErrorCode::FILE_NOT_OPENED, reason);
   }
+  make_blocking(fd_);
+  if (!buffer_) buffer_ = std::make_unique<char[]>(INPUT_BUFFER_SIZE);
+  data_ = buffer_.get();
   begin_ = end_ = 0;
   at_end_ = false;
 }
 
+void InputFile::open_memory(std::string_view name, std::string_view bytes) {
+  close();
+  name_ = name;
+  memory_ = true;
+  data_ = bytes.data();
+  begin_ = 0;
+  end_ = bytes.size();
+  at_end_ = true;
+}
+
 void InputFile::rewind() {
+  if (memory_) {
+    begin_ = 0;
+    return;
+  }
   if (::lseek(fd_, 0, SEEK_SET) < 0) {
     fatal_record_error(FileOperation::REWIND, name_, RecordErrorCode::REWIND_FAILED,
                        "file cannot be positioned at its start");
@@ -83,6 +120,7 @@ void InputFile::rewind() {
 void InputFile::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  memory_ = false;
 }
 
 bool InputFile::fill() {
@@ -92,14 +130,9 @@ bool InputFile::fill() {
     end_ -= begin_;
     begin_ = 0;
   }
-  if (end_ == capacity_) {  // a record longer than the buffer: grow it
-    auto larger = std::make_unique<char[]>(capacity_ * 2);
-    std::memcpy(larger.get(), buffer_.get(), end_);
-    buffer_ = std::move(larger);
-    capacity_ *= 2;
-  }
+  if (end_ == INPUT_BUFFER_SIZE) record_too_long();
   for (;;) {
-    ssize_t got = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
+    ssize_t got = ::read(fd_, buffer_.get() + end_, INPUT_BUFFER_SIZE - end_);
     if (got < 0) {
       if (errno == EINTR) continue;
       fatal_record_error(FileOperation::READ, name_, RecordErrorCode::READ_FAILED,
@@ -114,15 +147,21 @@ bool InputFile::fill() {
   }
 }
 
+void InputFile::record_too_long() const {
+  fatal_record_error(FileOperation::READ, name_, RecordErrorCode::RECORD_TOO_LONG,
+                     "record longer than 1048576 characters");
+}
+
 bool InputFile::next_record(std::string_view& record) {
   std::size_t scanned = begin_;
   for (;;) {
-    const char* base = buffer_.get();
+    const char* base = data_;
     const void* lf = std::memchr(base + scanned, '\n', end_ - scanned);
     if (lf != nullptr) {
       std::size_t stop = static_cast<std::size_t>(static_cast<const char*>(lf) - base);
       std::size_t length = stop - begin_;
       if (length > 0 && base[stop - 1] == '\r') --length;
+      if (length > MAX_RECORD_LENGTH) record_too_long();
       record = std::string_view(base + begin_, length);
       begin_ = stop + 1;
       return true;
@@ -132,8 +171,9 @@ bool InputFile::next_record(std::string_view& record) {
       if (pending == 0) return false;
       // A last line without LF is a complete record.
       std::size_t length = pending;
-      if (buffer_[begin_ + length - 1] == '\r') --length;
-      record = std::string_view(buffer_.get() + begin_, length);
+      if (data_[begin_ + length - 1] == '\r') --length;
+      if (length > MAX_RECORD_LENGTH) record_too_long();
+      record = std::string_view(data_ + begin_, length);
       begin_ = end_;
       return true;
     }
@@ -149,59 +189,142 @@ OutputFile::~OutputFile() {
   }
 }
 
-void OutputFile::open(std::string_view name) {
+void OutputFile::open(std::string_view name, WriteOut write_out) {
   name_ = name;
   // Registered before it exists, so that a file the endings could not write out is never made.
   if (!register_output(this)) {
     fatal_record_error(FileOperation::OPEN, name_, RecordErrorCode::FILE_NOT_OPENED,
                        "more output files open than a run can keep");
   }
-  fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd_ < 0) {
-    fatal_record_error(FileOperation::OPEN, name_, RecordErrorCode::FILE_NOT_OPENED,
-                       "file cannot be created or opened for writing");
+    const char* reason =
+        errno == ENXIO    ? "file cannot be opened for writing: a FIFO without a reader"
+        : errno == EISDIR ? "file cannot be opened for writing: a directory"
+        : errno == EACCES ? "file cannot be created or opened for writing: permission denied"
+                          : "file cannot be created or opened for writing";
+    fatal_record_error(FileOperation::OPEN, name_, RecordErrorCode::FILE_NOT_OPENED, reason);
   }
+  make_blocking(fd_);
+  struct stat status {};
+  regular_ = ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+  write_out_policy_ = write_out;
   buffer_ = std::make_unique<char[]>(OUTPUT_BUFFER_SIZE);
   used_ = 0;
   emptied_ = false;
+  failed_ = false;
+  failure_reported_ = false;
+  failure_errno_ = 0;
+  whole_size_ = 0;
 }
 
 void OutputFile::write_record(std::string_view characters) {
   if (!emptied_) {
     // The old contents are discarded at the first record of the run, not at opening. Only a
     // regular file has contents to discard; a device or a pipe is written as it is.
-    struct stat status {};
-    bool regular = ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
-    if (regular && (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0)) {
+    if (regular_ && (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0)) {
       fatal_record_error(FileOperation::WRITE, name_, RecordErrorCode::WRITE_FAILED,
                          "file cannot be emptied for writing");
     }
     emptied_ = true;
   }
   std::size_t size = characters.size() + 2;
-  if (used_ + size > OUTPUT_BUFFER_SIZE && !write_out()) {
-    fatal_record_error(FileOperation::WRITE, name_, RecordErrorCode::WRITE_FAILED,
-                       "record cannot be written");
-  }
-  if (size > OUTPUT_BUFFER_SIZE) {  // longer than the buffer: straight to the file
-    if (!write_all(fd_, characters.data(), characters.size()) || !write_all(fd_, "\r\n", 2)) {
-      fatal_record_error(FileOperation::WRITE, name_, RecordErrorCode::WRITE_FAILED,
-                         "record cannot be written");
-    }
+  if (used_ + size > OUTPUT_BUFFER_SIZE) write_out_or_fail();
+  if (size > OUTPUT_BUFFER_SIZE) {  // longer than the buffer: straight to the file, as one write
+    auto record = std::make_unique<char[]>(size);
+    std::memcpy(record.get(), characters.data(), characters.size());
+    std::memcpy(record.get() + characters.size(), "\r\n", 2);
+    sigset_t held = ending_signals(), previous;
+    sigprocmask(SIG_BLOCK, &held, &previous);
+    bool ok = !failed_ && write_bytes(record.get(), size);
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    if (!ok) write_out_or_fail();
     return;
   }
   char* at = buffer_.get() + used_;
   std::memcpy(at, characters.data(), characters.size());
   at[characters.size()] = '\r';
   at[characters.size() + 1] = '\n';
-  used_ += size;  // only complete records are counted, so an ending never writes half a record
+  // Only complete records are counted, so an ending (a signal handler among them) never writes
+  // half a record: the characters are in the buffer before the count that covers them.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  used_ += size;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  if (write_out_policy_ == WriteOut::EVERY_RECORD) write_out_or_fail();
+}
+
+void OutputFile::flush() { write_out_or_fail(); }
+
+void OutputFile::write_out_or_fail() {
+  sigset_t held = ending_signals(), previous;
+  sigprocmask(SIG_BLOCK, &held, &previous);
+  bool ok = write_out();
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  if (!ok) {
+    failure_reported_ = true;
+    fatal_record_error(FileOperation::WRITE, name_, RecordErrorCode::WRITE_FAILED,
+                       failure_reason());
+  }
+}
+
+bool OutputFile::write_bytes(const char* data, std::size_t size) noexcept {
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t written = ::write(fd_, data + done, size - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      failed_ = true;
+      failure_errno_ = written < 0 ? errno : ENOSPC;
+      // Cut a regular file back to its last whole record: the part of this write that reached
+      // the file may end inside a record.
+      std::size_t whole = done;
+      while (whole > 0 && data[whole - 1] != '\n') --whole;
+      whole_size_ += static_cast<long long>(whole);
+      if (regular_ && whole != done) {
+        if (::ftruncate(fd_, static_cast<off_t>(whole_size_)) != 0 ||
+            ::lseek(fd_, static_cast<off_t>(whole_size_), SEEK_SET) < 0) {
+          failure_errno_ = errno;
+        }
+      }
+      return false;
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  whole_size_ += static_cast<long long>(size);
+  return true;
 }
 
 bool OutputFile::write_out() noexcept {
+  if (failed_) return false;
   if (fd_ < 0 || used_ == 0) return true;
-  bool ok = write_all(fd_, buffer_.get(), used_);
+  bool ok = write_bytes(buffer_.get(), used_);
   used_ = 0;
   return ok;
+}
+
+std::string_view OutputFile::failure_reason() const noexcept {
+  switch (failure_errno_) {
+    case ENOSPC: return "records cannot be written: no space left on device";
+    case EDQUOT: return "records cannot be written: disk quota exceeded";
+    case EFBIG: return "records cannot be written: file size limit exceeded";
+    case EPIPE: return "records cannot be written: the reader of the pipe has gone";
+    case EIO: return "records cannot be written: input/output error";
+    default: return "records cannot be written";
+  }
+}
+
+bool OutputFile::close_at_end() noexcept {
+  if (fd_ < 0) return true;
+  bool ok = ::close(fd_) == 0 || errno == EINTR;
+  fd_ = -1;
+  unregister_output(this);
+  return ok;
+}
+
+void for_each_output_file(void (*visit)(OutputFile& file, void* context), void* context) noexcept {
+  for (OutputFile* file : output_files) {
+    if (file != nullptr) visit(*file, context);
+  }
 }
 
 const OutputFile* write_out_all_output_files() noexcept {

@@ -5,7 +5,20 @@
 #include <cfenv>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DOVRA_LEAK_CHECK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define DOVRA_LEAK_CHECK 1
+#endif
+#ifdef DOVRA_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "records/console.hpp"
 #include "records/record_files.hpp"
@@ -15,6 +28,11 @@ namespace {
 
 // Set once an ending has begun, so that a failure while writing out cannot start a second one.
 volatile sig_atomic_t ending = 0;
+
+// The harness hook that replaces the process exit, or null.
+RunEndHook volatile run_end_hook = nullptr;
+
+constexpr int TRAPPED_EXCEPTIONS = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 
 // A small text buffer for messages, filled without allocation (usable in the signal handler).
 class Message {
@@ -84,18 +102,93 @@ void on_floating_point_trap(int, siginfo_t* info, void*) {
   floating_point_error(fault);
 }
 
-}  // namespace
+sigset_t termination_signals() noexcept {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGHUP);
+  return set;
+}
 
-void end_run(int status) noexcept {
+// Writes out and closes every output file; reports each loss on standard error, once. Returns
+// true when a record was lost. Async-signal-safe.
+bool write_out_and_close_output_files() noexcept {
+  bool lost = false;
+  for_each_output_file(
+      [](OutputFile& file, void* context) {
+        bool written = file.write_out();
+        if (!written) {
+          *static_cast<bool*>(context) = true;
+          if (!file.failure_reported()) {
+            write_record_error(FileOperation::WRITE, file.name(), RecordErrorCode::WRITE_FAILED,
+                               file.failure_reason());
+          }
+        }
+        if (!file.close_at_end() && written) {
+          *static_cast<bool*>(context) = true;
+          write_record_error(FileOperation::CLOSE, file.name(), RecordErrorCode::CLOSE_FAILED,
+                             "records may not have reached the file");
+        }
+      },
+      &lost);
+  return lost;
+}
+
+// The common end of every ending, after its own messages. Async-signal-safe up to the leak check
+// of sanitizer builds, which runs where the process would otherwise exit without one.
+[[noreturn]] void finish_run(int status, bool in_signal_handler) {
+  sigset_t held = termination_signals();
+  sigprocmask(SIG_BLOCK, &held, nullptr);
   ending = 1;
   close_console_line();
-  if (const OutputFile* failed = write_out_all_output_files(); failed != nullptr && status == 0) {
-    write_record_error(FileOperation::WRITE, failed->name(), RecordErrorCode::WRITE_FAILED,
-                       "records cannot be written");
-    status = 1;
+  if (write_out_and_close_output_files() && status == 0) status = 1;
+  if (RunEndHook hook = run_end_hook) {
+    hook(status, in_signal_handler);
   }
+#ifdef DOVRA_LEAK_CHECK
+  __lsan_do_leak_check();
+#endif
   ::_exit(status);
 }
+
+// SIGINT, SIGTERM, SIGHUP: every whole record written so far goes to its file, then the process
+// ends by the same signal, so that the shell or batch system sees the interruption.
+void on_termination_signal(int signal_number) {
+  if (!ending) {
+    ending = 1;
+    close_console_line();
+    write_out_and_close_output_files();
+  }
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal_number, &action, nullptr);
+  sigset_t this_one;
+  sigemptyset(&this_one);
+  sigaddset(&this_one, signal_number);
+  sigprocmask(SIG_UNBLOCK, &this_one, nullptr);
+  ::raise(signal_number);
+  ::_exit(128 + signal_number);
+}
+
+// Opens a closed descriptor 0, 1 or 2 on /dev/null: open(2) takes the lowest free descriptor, so
+// checking them in order fills exactly the closed ones.
+void open_missing_standard_descriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened < 0) ::_exit(1);  // no /dev/null: nothing safe to write with
+    if (opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+}
+
+}  // namespace
+
+void end_run(int status) { finish_run(status, false); }
 
 void stop_with_code(StopCode code) {
   const int status = static_cast<int>(code);
@@ -122,17 +215,61 @@ void floating_point_error(FloatingPointFault fault) noexcept {
       .add(what)
       .add("\r\n")
       .write_to(STDERR_FILENO);
-  end_run(1);
+  finish_run(1, true);
 }
 
-void install_floating_point_traps() {
+void prepare_process_for_run() {
+  open_missing_standard_descriptors();
+  struct sigaction action {};
+  action.sa_handler = on_termination_signal;
+  action.sa_mask = termination_signals();  // one ending at a time
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction previous {};
+    // A signal ignored by whoever started the run (nohup) stays ignored.
+    if (sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) {
+      continue;
+    }
+    sigaction(signal_number, &action, nullptr);
+  }
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);  // a write to a closed pipe then fails with EPIPE
+  sigaction(SIGXFSZ, &ignore, nullptr);  // a write beyond the file-size limit fails with EFBIG
+  install_floating_point_traps();
+}
+
+void install_floating_point_handler() {
   struct sigaction action {};
   action.sa_sigaction = on_floating_point_trap;
   action.sa_flags = SA_SIGINFO;
   sigemptyset(&action.sa_mask);
   sigaction(SIGFPE, &action, nullptr);
+}
+
+void install_floating_point_traps() {
+  install_floating_point_handler();
   feclearexcept(FE_ALL_EXCEPT);
-  feenableexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+  feenableexcept(TRAPPED_EXCEPTIONS);
+}
+
+void set_run_end_hook(RunEndHook hook) noexcept { run_end_hook = hook; }
+
+void reset_run_end_state() noexcept {
+  ending = 0;
+  reset_console();
+  sigset_t held = termination_signals();
+  sigprocmask(SIG_UNBLOCK, &held, nullptr);
+}
+
+FloatingPointTraps::FloatingPointTraps() noexcept {
+  feclearexcept(FE_ALL_EXCEPT);
+  feenableexcept(TRAPPED_EXCEPTIONS);
+}
+
+FloatingPointTraps::~FloatingPointTraps() {
+  fedisableexcept(TRAPPED_EXCEPTIONS);
+  feclearexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace dovra

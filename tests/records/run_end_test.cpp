@@ -74,16 +74,32 @@ TEST(RunEnd, AnExistingOutputKeepsItsContentsUntilTheFirstRecord) {
   EXPECT_EQ(read_file("probe.out"), records(1));
 }
 
-// Records that cannot be written out make even a normal end a failure: a lost record is never
-// reported as success.
-TEST(RunEnd, RecordsThatCannotBeWrittenOutEndTheRunWithAWriteError) {
+// Records that cannot be written out make even a normal end a failure, and every other ending
+// reports the loss too: a lost record is never reported as success, nor passed over in silence.
+TEST(RunEnd, RecordsThatCannotBeWrittenOutAreReportedByEveryEnding) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full to fail the writes";
-  ScratchDir scratch;
-  ASSERT_EQ(symlink("/dev/full", "probe.out"), 0);
-  auto run = run_program(DOVRA_RUN_END_PROBE, {"normal", "3"});
-  EXPECT_EQ(run.exit_status, 1);
-  EXPECT_EQ(run.standard_error,
-            "\r\nrun-time error 1106: WRITE(probe.out)\r\n- records cannot be written\r\n");
+  const std::string lost =
+      "\r\nrun-time error 1106: WRITE(probe.out)\r\n- records cannot be written: no space left on "
+      "device\r\n";
+  const struct {
+    const char* ending;
+    int status;
+    std::string standard_error;
+  } cases[] = {
+      {"normal", 1, lost},
+      {"stop", 84343 % 256, lost},
+      {"record-error", 1, "\r\nrun-time error 1102: READ(tarsel.out)\r\n- end of file\r\n" + lost},
+      {"divide", 1, "\r\nrun-time error 1201: MATH\r\n- floating-point error: divide by zero\r\n" +
+                        lost},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ending);
+    ScratchDir scratch;
+    ASSERT_EQ(symlink("/dev/full", "probe.out"), 0);
+    auto run = run_program(DOVRA_RUN_END_PROBE, {c.ending, "3"});
+    EXPECT_EQ(run.exit_status, c.status);
+    EXPECT_EQ(run.standard_error, c.standard_error);
+  }
 }
 
 TEST(RealToInteger, TruncatesThroughSixtyFourBitsAndRoundsHalvesAway) {
