@@ -31,15 +31,17 @@ std::string station_part(const std::string& name, bool upper_case) {
   return part.substr(0, 4);
 }
 
-// Two digits and a unit letter for a whole number of days, hours or minutes below 100 (the file
-// period and the sampling of long names); "00U" when there is none.
-std::string duration_code(double seconds) {
+// Two digits and a unit letter for a whole number of days, hours, minutes or, with
+// `with_seconds` (the sampling of long names, not their period), seconds below 100; "00U" when
+// there is none.
+std::string duration_code(double seconds, bool with_seconds) {
   struct Unit {
     double seconds;
     char letter;
   };
   static constexpr Unit UNITS[] = {{86400.0, 'D'}, {3600.0, 'H'}, {60.0, 'M'}, {1.0, 'S'}};
   for (const Unit& unit : UNITS) {
+    if (unit.letter == 'S' && !with_seconds) break;
     const double count = seconds / unit.seconds;
     const double whole = std::round(count);
     if (whole >= 1.0 && whole <= 99.0 && std::fabs(count - whole) <= 1e-9 * whole) {
@@ -53,7 +55,7 @@ std::string duration_code(double seconds) {
 
 // The sampling of a long name: seconds, minutes, hours or days, or "10Z" (hertz) below 1 s.
 std::string sampling_code(double interval) {
-  if (interval >= 1.0) return duration_code(interval);
+  if (interval >= 1.0) return duration_code(interval, true);
   const double hertz = 1.0 / interval;
   const double whole = std::round(hertz);
   if (whole <= 99.0 && std::fabs(hertz - whole) <= 1e-9 * whole) {
@@ -136,14 +138,14 @@ std::string rinex_observation_name(const Scenario& scenario, int station, int ve
   const std::string& name = scenario.stations[station].name;
   if (version == 2) return station_part(name, false) + short_name_day(scenario) + "o";
   return station_part(name, true) + "00XXX_U_" + long_name_start(scenario) + "_" +
-         duration_code(scenario.last_time - scenario.first_time) + "_" +
+         duration_code(scenario.last_time - scenario.first_time, false) + "_" +
          sampling_code(scenario.options.interval) + "_GO.rnx";
 }
 
 std::string rinex_navigation_name(const Scenario& scenario, int version) {
   if (version == 2) return "brdc" + short_name_day(scenario) + "n";
   return "BRDC00XXX_U_" + long_name_start(scenario) + "_" +
-         duration_code(scenario.last_time - scenario.first_time) + "_GN.rnx";
+         duration_code(scenario.last_time - scenario.first_time, false) + "_GN.rnx";
 }
 
 }  // namespace dovra::sim

@@ -411,8 +411,9 @@ Orbits:
   --orbit-epochs N          SP3 epochs, 9 to 192                           [96 or 192]
 RINEX:
   --rinex 2|3               also write each station's RINEX observation file, version
-                            2.11 or 3.04; code ranges are then rounded to whole
-                            millimetres in tarsel.out too, as RINEX holds them
+                            2.11 or 3.04; time tags are then put on the 0.1-us grid and
+                            code ranges on the 1-mm grid in tarsel.out too, as RINEX
+                            holds them
   --rinex-nav               also write a RINEX navigation file (version of --rinex,
                             else 3.04) whose ephemerides give the orbits and clocks
 Other:
