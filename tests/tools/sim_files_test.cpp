@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rinex_format.hpp"
 #include "sim_test_support.hpp"
 
 namespace dovra::sim {
@@ -24,6 +25,7 @@ using testing::integer;
 using testing::read_observation_file;
 using testing::read_rinex;
 using testing::read_truth_file;
+using testing::REFERENCE_MJD;
 using testing::RinexEpoch;
 using testing::RinexObservations;
 using testing::run_sim;
@@ -347,6 +349,30 @@ TEST(SimRinex, HeaderNamesTheStationItsPositionTheTypesAndTheInterval) {
       }
       EXPECT_EQ(rinex.epochs.size(), 241u);
     }
+  }
+}
+
+TEST(SimRinex, EpochTimesRoundToSevenDecimalsAndCarryIntoTheDate) {
+  struct TimeCase {
+    double seconds;  // since 0h of 2024-03-10
+    const char* expected;
+  };
+  const TimeCase cases[] = {
+      {7200.0012345678, "2024-03-10 (070) 02:00  0.0012346"},
+      {7199.99999996, "2024-03-10 (070) 02:00  0.0000000"},
+      {86399.99999996, "2024-03-11 (071) 00:00  0.0000000"},
+      {-0.0039419, "2024-03-09 (069) 23:59 59.9960581"},
+      {-86400.0, "2024-03-09 (069) 00:00  0.0000000"},
+      {25660799.5, "2024-12-31 (366) 23:59 59.5000000"},
+  };
+  for (const TimeCase& c : cases) {
+    SCOPED_TRACE(c.expected);
+    const RinexTime time = rinex_time(REFERENCE_MJD, c.seconds);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d (%03d) %02d:%02d%s", time.date.year,
+                  time.date.month, time.date.day, time.day_of_year, time.hour, time.minute,
+                  rinex_seconds(time).c_str());
+    EXPECT_EQ(std::string(text), c.expected);
   }
 }
 
