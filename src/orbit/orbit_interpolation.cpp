@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstddef>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define DOVRA_X86_VECTORS 1
 #endif
 
 #include "records/real_to_integer.hpp"
@@ -51,10 +52,17 @@ struct LagrangeTerms {
   }
 
   // The four quantities of a window at once, each with exactly the operations of evaluate, in
-  // its order: two quantities per SSE2 register, whose lanes round as the scalar operations do.
+  // its order: one quantity per vector lane, and every lane rounds as the scalar operation does
+  // (IEEE division, addition and multiplication; nothing fused). With AVX all four share one
+  // register, otherwise two SSE2 registers hold two each.
   void evaluate_window(const OrbitTable& table, std::size_t window, Vec3& position,
                        double& clock) const {
-#if defined(__SSE2__)
+#if defined(DOVRA_X86_VECTORS)
+    static const bool has_avx = __builtin_cpu_supports("avx");
+    if (has_avx) {
+      evaluate_window_avx(table, window, position, clock);
+      return;
+    }
     const double* x = &table.x[window];
     const double* y = &table.y[window];
     const double* z = &table.z[window];
@@ -81,6 +89,27 @@ struct LagrangeTerms {
     clock = evaluate(&table.clock[window]);
 #endif
   }
+
+#if defined(DOVRA_X86_VECTORS)
+  __attribute__((target("avx"))) void evaluate_window_avx(const OrbitTable& table,
+                                                          std::size_t window, Vec3& position,
+                                                          double& clock) const {
+    const double* x = &table.x[window];
+    const double* y = &table.y[window];
+    const double* z = &table.z[window];
+    const double* c = &table.clock[window];
+    __m256d sum = _mm256_setzero_pd();
+    for (std::int32_t i = 0; i < ORBIT_WINDOW_SIZE; ++i) {
+      const __m256d f = _mm256_set_pd(c[i], z[i], y[i], x[i]);
+      sum = _mm256_add_pd(sum, _mm256_div_pd(f, _mm256_set1_pd(divisors[i])));
+    }
+    alignas(32) double result[4];
+    _mm256_store_pd(result, _mm256_mul_pd(_mm256_mul_pd(sum, _mm256_set1_pd(product)),
+                                          _mm256_set1_pd(ONE_TWENTY_FOURTH)));
+    position = {result[0], result[1], result[2]};
+    clock = result[3];
+  }
+#endif
 };
 
 bool is_absent_cell(const OrbitTable& table, std::size_t cell) {
