@@ -1,0 +1,253 @@
+// Runs of the dovra-merge executable: exit statuses and messages, outputs that appear whole or
+// not at all, and the real datasets merged and solved by dovra against the independent
+// converter's files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "merge_fixtures.hpp"
+#include "support/scratch_dir.hpp"
+
+namespace dovra::merge {
+namespace {
+
+using dovra::testing::file_exists;
+using dovra::testing::read_file;
+using dovra::testing::run_program;
+using dovra::testing::RunResult;
+using dovra::testing::ScratchDir;
+using dovra::testing::write_file;
+using testing::field;
+
+const std::string MERGE = DOVRA_MERGE_EXECUTABLE;
+const std::string DOVRA = DOVRA_EXECUTABLE;
+const std::string DATA = DOVRA_SHARED_DATA_DIR;
+
+int line_count(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A RINEX 3 file of `epochs` epochs at 30 s from 12:00 with satellites G05 and G13.
+std::string small_rinex(int epochs, double offset) {
+  std::vector<std::pair<std::string, std::vector<testing::FixtureObservation>>> list;
+  for (int k = 0; k < epochs; ++k) {
+    char time[40];
+    std::snprintf(time, sizeof time, "2021 03 19 12 %02d %010.7f", k / 2, (k % 2) * 30.0);
+    list.push_back({time,
+                    {{"G05", {field(21000000.125 + k + offset), field(110000000.5)}},
+                     {"G13", {field(22000000.25 + k + offset), field(115000000.75)}}}});
+  }
+  return testing::rinex3_file("3.04", {"C1C", "L1C"}, list);
+}
+
+TEST(MergeRun, UsageErrorsExitWithTwoAndOneLine) {
+  ScratchDir scratch;
+  write_file("a.rnx", small_rinex(2, 0.0));
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"a.rnx"},
+      {"--no-such-option", "a.rnx", "a.rnx"},
+      {"--orbit", "x.sp3", "--nav", "y.nav", "a.rnx", "a.rnx"},
+      {"--elevation-mask", "10", "a.rnx", "a.rnx"},
+      {"--base-position", "1,2", "a.rnx", "a.rnx"},
+      {"--exclude", "G14,X3", "a.rnx", "a.rnx"},
+      {"--interval", "-30", "a.rnx", "a.rnx"},
+      {"--start", "2021-13-01", "a.rnx", "a.rnx"},
+  };
+  for (const auto& arguments : cases) {
+    SCOPED_TRACE(arguments.empty() ? "no arguments" : arguments.front());
+    const RunResult run = run_program(MERGE, arguments);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(line_count(run.standard_error), 1) << run.standard_error;
+    EXPECT_EQ(run.standard_error.rfind("dovra-merge: ", 0), 0u);
+    EXPECT_FALSE(file_exists("tarsel.out"));
+  }
+  const RunResult help = run_program(MERGE, {"--help"});
+  EXPECT_EQ(help.exit_status, 0);
+  EXPECT_NE(help.standard_output.find("--elevation-mask"), std::string::npos);
+}
+
+TEST(MergeRun, MergesIntoADirectoryWithOptionsAfterTheFilesAndReportsOnStandardError) {
+  ScratchDir scratch;
+  write_file("base.rnx", small_rinex(4, 0.0));
+  write_file("rover.rnx", small_rinex(4, 100.0));
+  const RunResult run = run_program(MERGE, {"base.rnx", "rover.rnx", "-C", "out/run", "--exclude",
+                                            "G13", "--rover-position", "-3962108.4557,3381308.8777,3668678.1749"});
+  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  EXPECT_TRUE(run.standard_output.empty());
+  EXPECT_NE(run.standard_error.find("tarsel.out: 4 common epochs on the 30 s grid"),
+            std::string::npos)
+      << run.standard_error;
+  EXPECT_NE(run.standard_error.find("4 excluded"), std::string::npos);
+  const std::string tarsel = read_file("out/run/tarsel.out");
+  EXPECT_EQ(tarsel.substr(0, 10), "2021 3 19\n");
+  EXPECT_NE(tarsel.find("\nTEST             -3962108.4557  3381308.8777  3668678.1749"),
+            std::string::npos);
+  EXPECT_NE(tarsel.find("\n43200.0 43290.0 30.0\n43200.0000000 43200.0000000 1\n"
+                        "5 21000000.125 21000100.125 110000000.500 110000000.500 999999999.999 "
+                        "999999999.999 999999999.999 999999999.999\n"),
+            std::string::npos)
+      << tarsel;
+  EXPECT_EQ(std::filesystem::directory_iterator("out/run")->path().filename(), "tarsel.out");
+}
+
+TEST(MergeRun, AFailedMergeLeavesTheOutputsItWouldHaveReplaced) {
+  ScratchDir scratch;
+  write_file("base.rnx", small_rinex(4, 0.0));
+  std::string broken = small_rinex(4, 0.0);
+  broken.replace(broken.rfind("21000003.125"), 12, "21000003.1x5");
+  write_file("broken.rnx", broken);
+  write_file("tarsel.out", "earlier merge\n");
+  write_file("orbit.sp3", "earlier orbits\n");
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"base.rnx", "broken.rnx"}, "dovra-merge: broken.rnx:18: unreadable observation value"},
+      {{"base.rnx", "missing.rnx"}, "dovra-merge: missing.rnx: cannot open"},
+      {{"--orbit", "base.rnx", "base.rnx", "base.rnx"}, "dovra-merge: base.rnx:1: not an SP3 file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const RunResult run = run_program(MERGE, c.arguments);
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.standard_error.rfind(c.message, 0), 0u) << run.standard_error;
+    EXPECT_EQ(line_count(run.standard_error), 1);
+    EXPECT_EQ(read_file("tarsel.out"), "earlier merge\n");
+    EXPECT_EQ(read_file("orbit.sp3"), "earlier orbits\n");
+  }
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) ++entries;
+  EXPECT_EQ(entries, 4);  // the four files above: no temporary file left behind
+}
+
+// dovra.out's result lines by epoch time: latitude, longitude, height, double differences.
+struct ResultLine {
+  double latitude, longitude, height;
+  int differences;
+};
+std::map<double, ResultLine> results(const std::string& text) {
+  std::map<double, ResultLine> lines;
+  std::istringstream in(text);
+  double t;
+  ResultLine line;
+  while (in >> t >> line.latitude >> line.longitude >> line.height >> line.differences) {
+    lines[t] = line;
+  }
+  return lines;
+}
+
+// Runs dovra in `directory` and returns its result lines.
+std::map<double, ResultLine> solve(const std::string& directory) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(directory);
+  const RunResult run = run_program(DOVRA);
+  std::filesystem::current_path(here);
+  EXPECT_EQ(run.exit_status, 0) << run.standard_output << run.standard_error;
+  return results(read_file(directory + "/dovra.out"));
+}
+
+struct Dataset {
+  const char* folder;
+  std::vector<std::string> plain;       // merge arguments from the plain files
+  std::vector<std::string> compressed;  // the same from compressed/
+  double degrees;                       // tolerance of latitude and longitude
+  double metres;                        // tolerance of the height
+};
+
+TEST(MergeRun, RealDatasetsGiveTheIndependentConvertersResultsFromPlainAndCompressedFiles) {
+  if (!std::filesystem::exists(DATA + "/real")) {
+    GTEST_SKIP() << "the real datasets (../shared/data/real) are not present";
+  }
+  const std::string code78 = "COD0IGSRAP_20210780000_01D_15M_ORB.SP3";
+  const std::string code265 = "COD0IGSRAP_20212650000_01D_15M_ORB.SP3";
+  const Dataset datasets[] = {
+      {"cssr_3034_sept_2021078",
+       {"--orbit", code78, "3034078M1.21O", "SEPT078M1.21O"},
+       {"--orbit", "compressed/" + code78 + ".gz", "compressed/3034078M1.21D.gz",
+        "compressed/SEPT078M1.21D.Z"},
+       1e-9, 1e-4},
+      {"cssr_3034_sept_2021265",
+       {"--orbit", code265, "3034265G.21O", "SEPT265G.21O"},
+       {"--orbit", "compressed/" + code265 + ".Z", "compressed/3034265G.21D",
+        "compressed/SEPT265G.21D.gz"},
+       1e-9, 1e-4},
+      {"gsi_0759_3040_2005092",
+       {"--nav", "07590920.05n", "--nav", "30400920.05n", "07590920.05o", "30400920.05o"},
+       {"--nav", "compressed/07590920.05n.gz", "--nav", "30400920.05n",
+        "compressed/07590920.05d.Z", "compressed/30400920.05d.gz"},
+       1e-8, 1e-3},  // 1 mm: about 1e-8 degrees
+  };
+  for (const Dataset& dataset : datasets) {
+    SCOPED_TRACE(dataset.folder);
+    ScratchDir scratch;
+    const std::string folder = DATA + "/real/" + dataset.folder + "/";
+    std::filesystem::create_directory("reference");
+    std::filesystem::copy_file(folder + "tarsel.out", "reference/tarsel.out");
+    std::filesystem::copy_file(folder + "orbit.sp3", "reference/orbit.sp3");
+    const auto expected = solve(scratch.path() + "/reference");
+    ASSERT_GT(expected.size(), 50u);
+    for (const char* kind : {"plain", "compressed"}) {
+      std::vector<std::string> arguments = {"-C", kind};
+      for (const std::string& a : std::string(kind) == "plain" ? dataset.plain : dataset.compressed) {
+        arguments.push_back(a.rfind("--", 0) == 0 ? a : folder + a);
+      }
+      const RunResult merged = run_program(MERGE, arguments);
+      ASSERT_EQ(merged.exit_status, 0) << merged.standard_error;
+    }
+    EXPECT_EQ(read_file("plain/tarsel.out"), read_file("compressed/tarsel.out"));
+    EXPECT_EQ(read_file("plain/orbit.sp3"), read_file("compressed/orbit.sp3"));
+    const auto got = solve(scratch.path() + "/plain");
+    ASSERT_EQ(got.size(), expected.size());
+    for (const auto& [t, line] : expected) {
+      SCOPED_TRACE(t);
+      ASSERT_EQ(got.count(t), 1u);
+      const ResultLine& mine = got.at(t);
+      EXPECT_NEAR(mine.latitude, line.latitude, dataset.degrees);
+      EXPECT_NEAR(mine.longitude, line.longitude, dataset.degrees);
+      EXPECT_NEAR(mine.height, line.height, dataset.metres);
+      EXPECT_EQ(mine.differences, line.differences);
+    }
+  }
+}
+
+// Every file of ../shared/data/formats merges (with itself, as base and rover) or is refused
+// with one line; none leaves an output behind when refused.
+TEST(MergeRun, EveryFileOfTheFormatsFolderMergesOrIsRefusedWithOneLine) {
+  const std::string folder = DATA + "/formats";
+  if (!std::filesystem::exists(folder)) {
+    GTEST_SKIP() << "the format samples (../shared/data/formats) are not present";
+  }
+  const std::string observations = folder + "/P43300USA_R_20190012056_17M_15S_MO.rnx";
+  int merged = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string path = entry.path().string();
+    const std::string name = entry.path().filename().string();
+    if (name == "README.md") continue;
+    for (const bool as_orbit : {false, true}) {
+      SCOPED_TRACE(name + (as_orbit ? " as orbits" : " as observations"));
+      ScratchDir scratch;
+      const std::vector<std::string> arguments =
+          as_orbit ? std::vector<std::string>{"--orbit", path, observations, observations}
+                   : std::vector<std::string>{path, path, "--interval", "30", "-b", "1,2,3",
+                                              "-r", "1,2,3"};
+      const RunResult run = run_program(MERGE, arguments);
+      if (run.exit_status == 0) {
+        ++merged;
+        EXPECT_TRUE(file_exists("tarsel.out"));
+        continue;
+      }
+      EXPECT_EQ(run.exit_status, 1) << run.standard_error;
+      EXPECT_EQ(line_count(run.standard_error), 1) << run.standard_error;
+      EXPECT_FALSE(file_exists("tarsel.out"));
+      EXPECT_FALSE(file_exists("orbit.sp3"));
+    }
+  }
+  EXPECT_GE(merged, 8);
+}
+
+}  // namespace
+}  // namespace dovra::merge
