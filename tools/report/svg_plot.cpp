@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "common/constants.hpp"
@@ -273,11 +274,14 @@ std::string readable_time(const CalendarDate& date, double seconds) {
 }
 
 std::string title_text(const ReportContext& context) {
+  // A long path would run off the page: its file name then stands for it.
+  std::string file = context.result_path;
+  if (file.size() > 40) file = std::filesystem::path(file).filename().string();
   if (context.header) {
     return context.header->station1 + " to " + context.header->station2 + ": positions of " +
-           context.header->station2 + " from " + context.result_path;
+           context.header->station2 + " from " + file;
   }
-  return "Positions from " + context.result_path;
+  return "Positions from " + file;
 }
 
 std::string span_text(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
