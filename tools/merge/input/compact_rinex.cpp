@@ -278,7 +278,7 @@ bool CompactRinexDecoder::read_epoch() {
   if (clock_text.empty()) {
     clock_.reset();
   } else {
-    clock = decode_field(clock_text, clock_, "receiver clock offset");
+    clock = decode_field(clock_text, clock_, std::string(), 0);
   }
 
   // The epoch line(s) of the RINEX file.
@@ -307,20 +307,18 @@ bool CompactRinexDecoder::read_epoch() {
     output_.push_back(std::string(trim_right(head)));
   }
 
-  std::map<std::string, SatelliteState> present;
-  std::vector<std::string> lines;
+  ++epoch_number_;
   for (const std::string& satellite : list) {
-    if (present.contains(satellite))
+    SatelliteState& state = satellites_[satellite];
+    if (state.last_epoch == epoch_number_)
       fail("epoch line " + quoted(epoch) + ": satellite " + satellite + " listed twice");
-    auto previous = satellites_.extract(satellite);
-    SatelliteState& state = present[satellite];
-    if (!previous.empty()) state = std::move(previous.mapped());
-    lines.clear();
-    read_satellite(satellite, state, lines);
-    for (std::string& record : lines) output_.push_back(std::move(record));
+    state.last_epoch = epoch_number_;
+    read_satellite(satellite, state);
   }
   // A satellite missing from this epoch starts afresh when it comes back.
-  satellites_ = std::move(present);
+  std::erase_if(satellites_, [&](const auto& entry) {
+    return entry.second.last_epoch != epoch_number_;
+  });
   return true;
 }
 
@@ -335,16 +333,15 @@ void CompactRinexDecoder::read_special_records(int count) {
   }
 }
 
-void CompactRinexDecoder::read_satellite(const std::string& satellite, SatelliteState& state,
-                                         std::vector<std::string>& output_lines) {
+void CompactRinexDecoder::read_satellite(const std::string& satellite, SatelliteState& state) {
   const int types = observation_count(satellite);
   std::string& line = compact_line_;
-  const std::string what = "the line of satellite " + satellite;
-  require_compact_line(line, what.c_str());
+  if (!read_compact_line(line))
+    fail("the file ends inside an epoch, before the line of satellite " + satellite);
   if (state.fields.size() != static_cast<std::size_t>(types))
     state.fields.assign(static_cast<std::size_t>(types), DifferenceArc());
 
-  std::vector<std::optional<std::int64_t>> values(static_cast<std::size_t>(types));
+  values_.assign(static_cast<std::size_t>(types), std::nullopt);
   std::size_t position = 0;
   for (int k = 0; k < types; ++k) {
     std::string_view field;
@@ -361,8 +358,7 @@ void CompactRinexDecoder::read_satellite(const std::string& satellite, Satellite
       arc.reset();
       continue;
     }
-    values[static_cast<std::size_t>(k)] = decode_field(
-        field, arc, "satellite " + satellite + ", observation " + std::to_string(k + 1));
+    values_[static_cast<std::size_t>(k)] = decode_field(field, arc, satellite, k + 1);
   }
   const std::string_view flag_change =
       position < line.size() ? std::string_view(line).substr(position) : std::string_view();
@@ -370,52 +366,51 @@ void CompactRinexDecoder::read_satellite(const std::string& satellite, Satellite
 
   // One field of 16 columns per type: F14.3, the LLI and the SSI character. A missing
   // observation has blank flags, while the satellite's flags keep their characters for it: the
-  // flags of a returning observation are a change from those.
-  std::vector<std::string> fields;
+  // flags of a returning observation are a change from those. RINEX 2 has five fields a line
+  // (an epoch with no types still has no lines); RINEX 3 one line, after the satellite.
+  const bool version2 = rinex_major_ == 2;
+  std::string record = version2 ? std::string() : satellite;
   for (int k = 0; k < types; ++k) {
-    std::string field(OBSERVATION_WIDTH + 2, ' ');
-    if (const auto& value = values[static_cast<std::size_t>(k)]) {
+    const std::size_t index = static_cast<std::size_t>(k);
+    if (const auto& value = values_[index]) {
       const auto text = format_implied_decimals(*value, OBSERVATION_DECIMALS, OBSERVATION_WIDTH);
       if (!text)
         fail("satellite " + satellite + ", observation " + std::to_string(k + 1) + ": value " +
              std::to_string(*value) + " thousandths does not fit the 14 columns of RINEX");
-      field = *text;
-      for (std::size_t j = 2 * static_cast<std::size_t>(k);
-           j < 2 * static_cast<std::size_t>(k) + 2; ++j)
-        field += j < state.flags.size() ? state.flags[j] : ' ';
+      record += *text;
+      record += 2 * index < state.flags.size() ? state.flags[2 * index] : ' ';
+      record += 2 * index + 1 < state.flags.size() ? state.flags[2 * index + 1] : ' ';
+    } else {
+      record.append(OBSERVATION_WIDTH + 2, ' ');
     }
-    fields.push_back(std::move(field));
-  }
-  if (rinex_major_ == 2) {
-    // Five observations per line; an epoch with no types still has no lines.
-    for (int first = 0; first < types; first += OBSERVATIONS_PER_LINE_V2) {
-      std::string record;
-      for (int k = first; k < std::min(types, first + OBSERVATIONS_PER_LINE_V2); ++k)
-        record += fields[static_cast<std::size_t>(k)];
-      output_lines.push_back(std::string(trim_right(record)));
+    if (version2 && (k + 1 == types || (k + 1) % OBSERVATIONS_PER_LINE_V2 == 0)) {
+      output_.emplace_back(trim_right(record));
+      record.clear();
     }
-  } else {
-    std::string record = satellite;
-    for (const std::string& field : fields) record += field;
-    output_lines.push_back(std::string(trim_right(record)));
   }
+  if (!version2) output_.emplace_back(trim_right(record));
 }
 
 std::int64_t CompactRinexDecoder::decode_field(std::string_view text, DifferenceArc& arc,
-                                               const std::string& what) {
+                                               const std::string& satellite, int index) {
+  // The field's name is only made for a message: this runs for every value of the file.
+  const auto name = [&] {
+    return satellite.empty() ? std::string("receiver clock offset")
+                             : "satellite " + satellite + ", observation " + std::to_string(index);
+  };
   if (text.size() >= 2 && text[1] == '&' && text[0] >= '0' && text[0] <= '9') {
     const int order = text[0] - '0';
-    if (order == 0) fail(what + ": arc start " + quoted(text) + " of order 0");
+    if (order == 0) fail(name() + ": arc start " + quoted(text) + " of order 0");
     const auto value = parse_integer(text.substr(2));
-    if (!value) fail(what + ": arc start " + quoted(text) + " is not \"n&\" and an integer");
+    if (!value) fail(name() + ": arc start " + quoted(text) + " is not \"n&\" and an integer");
     arc.start(order, *value);
     return *value;
   }
   const auto difference = parse_integer(text);
-  if (!difference) fail(what + ": " + quoted(text) + " is not an integer");
+  if (!difference) fail(name() + ": " + quoted(text) + " is not an integer");
   if (!arc.active())
-    fail(what + ": difference " + quoted(text) + " without a start of its data arc (\"n&\")");
-  if (!arc.advance(*difference)) fail(what + ": value out of range");
+    fail(name() + ": difference " + quoted(text) + " without a start of its data arc (\"n&\")");
+  if (!arc.advance(*difference)) fail(name() + ": value out of range");
   return arc.value();
 }
 

@@ -64,6 +64,7 @@ class CompactRinexDecoder {
   struct SatelliteState {
     std::vector<DifferenceArc> fields;
     std::string flags;
+    std::int64_t last_epoch = 0;  // the data epoch the satellite was last in
   };
 
   [[noreturn]] void fail(const std::string& message) const;
@@ -73,10 +74,11 @@ class CompactRinexDecoder {
   void note_header_line(const std::string& line);
   bool read_epoch();
   void read_special_records(int count);
-  void read_satellite(const std::string& satellite, SatelliteState& state,
-                      std::vector<std::string>& output_lines);
+  void read_satellite(const std::string& satellite, SatelliteState& state);
   int observation_count(const std::string& satellite) const;
-  std::int64_t decode_field(std::string_view text, DifferenceArc& arc, const std::string& what);
+  // A field's value: `satellite` and `index` (from 1) name it, an empty satellite the clock.
+  std::int64_t decode_field(std::string_view text, DifferenceArc& arc,
+                            const std::string& satellite, int index);
 
   LineReader& input_;
   int crinex_major_ = 0;       // 1 or 3
@@ -88,6 +90,8 @@ class CompactRinexDecoder {
   std::string epoch_line_;     // the last epoch line, rebuilt, the reference of the next
   DifferenceArc clock_;
   std::map<std::string, SatelliteState> satellites_;
+  std::int64_t epoch_number_ = 0;  // data epochs read
+  std::vector<std::optional<std::int64_t>> values_;  // of the satellite being read
   // Observation types: RINEX 2 one count for all; RINEX 3 one per system letter.
   int types_version2_ = -1;
   std::map<char, int> types_by_system_;
