@@ -18,6 +18,8 @@ bool satellite_geometry(std::int32_t satellite, const OrbitTable& table, double 
                         const Vec3& station, double pseudorange, SatelliteGeometry& out) {
   double delta = 0.0;                // s, receiver clock offset implied by the pseudorange
   double tau = INITIAL_TRAVEL_TIME;  // s, signal travel time
+  // P / c, the same quotient in every pass: formed once.
+  const double pseudorange_time = pseudorange / SPEED_OF_LIGHT;
   Vec3 satellite_position;  // m, at the transmission time
   double dts = 0.0;         // s, satellite clock offset
   for (int pass = 0; pass < TRAVEL_TIME_PASSES; ++pass) {
@@ -30,7 +32,7 @@ bool satellite_geometry(std::int32_t satellite, const OrbitTable& table, double 
     const double dz = satellite_position.z - station.z;
     const double rho = std::sqrt(dx * dx + dy * dy + dz * dz);
     tau = rho / SPEED_OF_LIGHT;
-    delta = pseudorange / SPEED_OF_LIGHT - tau + dts;
+    delta = pseudorange_time - tau + dts;
   }
 
   // Rotation about the z axis by theta with cos(theta) = 1 and sin(theta) = theta: the Earth
