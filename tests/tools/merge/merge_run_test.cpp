@@ -25,6 +25,7 @@ using testing::field;
 const std::string MERGE = DOVRA_MERGE_EXECUTABLE;
 const std::string DOVRA = DOVRA_EXECUTABLE;
 const std::string DATA = DOVRA_SHARED_DATA_DIR;
+const std::string DOVRA_SIM = DOVRA_SIM_EXECUTABLE;
 
 int line_count(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -210,6 +211,51 @@ TEST(MergeRun, RealDatasetsGiveTheIndependentConvertersResultsFromPlainAndCompre
       EXPECT_NEAR(mine.longitude, line.longitude, dataset.degrees);
       EXPECT_NEAR(mine.height, line.height, dataset.metres);
       EXPECT_EQ(mine.differences, line.differences);
+    }
+  }
+}
+
+// The simulator's RINEX files of a scenario, merged, give the results of its own tarsel.out:
+// with its orbit.sp3, and with its navigation file tabulated.
+TEST(MergeRun, SimulatorRinexFilesGiveTheResultsOfItsOwnObservationFile) {
+  for (const std::string version : {"2", "3"}) {
+    SCOPED_TRACE("RINEX " + version);
+    ScratchDir scratch;
+    const RunResult simulated =
+        run_program(DOVRA_SIM, {"--rinex", version, "--rinex-nav", "scenario"});
+    ASSERT_EQ(simulated.exit_status, 0) << simulated.standard_error;
+    std::map<std::string, std::string> truth;
+    {
+      std::istringstream in(read_file("scenario/truth.txt"));
+      std::string key, equals, value;
+      for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        if (words >> key >> equals >> value && equals == "=") truth[key] = value;
+      }
+    }
+    const std::string s1 = "scenario/" + truth["rinex_station1"];
+    const std::string s2 = "scenario/" + truth["rinex_station2"];
+    const auto expected = solve(scratch.path() + "/scenario");
+    ASSERT_GT(expected.size(), 100u);
+    const struct {
+      std::vector<std::string> arguments;
+      double metres;
+    } runs[] = {{{"-C", "orbit", "--orbit", "scenario/orbit.sp3", s1, s2}, 1e-4},
+                {{"-C", "nav", "--nav", "scenario/" + truth["rinex_navigation"], s1, s2}, 1e-3}};
+    for (const auto& merge : runs) {
+      SCOPED_TRACE(merge.arguments[1]);
+      const RunResult merged = run_program(MERGE, merge.arguments);
+      ASSERT_EQ(merged.exit_status, 0) << merged.standard_error;
+      const auto got = solve(scratch.path() + "/" + merge.arguments[1]);
+      ASSERT_EQ(got.size(), expected.size());
+      for (const auto& [t, line] : expected) {
+        SCOPED_TRACE(t);
+        ASSERT_EQ(got.count(t), 1u);
+        EXPECT_NEAR(got.at(t).latitude, line.latitude, merge.metres * 1e-5);
+        EXPECT_NEAR(got.at(t).longitude, line.longitude, merge.metres * 1e-5);
+        EXPECT_NEAR(got.at(t).height, line.height, merge.metres);
+        EXPECT_EQ(got.at(t).differences, line.differences);
+      }
     }
   }
 }
