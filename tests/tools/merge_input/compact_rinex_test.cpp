@@ -47,7 +47,8 @@ const std::vector<std::string> RINEX3_HEADER = {
     header("", "END OF HEADER"),
 };
 
-std::vector<std::string> concat(std::vector<std::string> first, const std::vector<std::string>& more) {
+std::vector<std::string> concat(std::vector<std::string> first,
+                                const std::vector<std::string>& more) {
   first.insert(first.end(), more.begin(), more.end());
   return first;
 }
@@ -56,6 +57,8 @@ std::vector<std::string> concat(std::vector<std::string> first, const std::vecto
 // arcs: "3&v" starts an arc of order 3, later fields are differences of order 1, 2, then 3.
 TEST(CompactRinex, RebuildsRinex3Epochs) {
   ScratchDir scratch;
+  // One field per literal, as the columns are laid out.
+  // clang-format off
   const std::vector<std::string> compact = concat(concat(CRINEX3_START, RINEX3_HEADER), {
       // Epoch 1, in full.
       "> 2021 03 19 12 00 00.0000000  0  2      G01R02",
@@ -110,6 +113,7 @@ TEST(CompactRinex, RebuildsRinex3Epochs) {
       "> 2021 03 19 12 00 05.0000000  0  1",
       "G01" "  20000010.000" "  " " 105000010.000" "  " "        44.000",
   });
+  // clang-format on
   EXPECT_EQ(read_lines("fixture.crx"), expected);
   EXPECT_EQ(TextSource("fixture.crx").encoding(), "Compact RINEX 3.0");
 }
@@ -132,6 +136,8 @@ TEST(CompactRinex, RebuildsRinex2Epochs) {
   compact = concat(compact, rinex_header);
   std::vector<std::string> expected = rinex_header;
 
+  // One field per literal, as the columns are laid out.
+  // clang-format off
   // Epoch 1, in full ('&' for the blank of column 1), with a clock offset arc.
   compact.push_back("&21  3 19 12  0  0.0000000  0 13" + twelve + "G13");
   compact.push_back("3&-123456789");
@@ -187,6 +193,7 @@ TEST(CompactRinex, RebuildsRinex2Epochs) {
   expected.push_back(" 21  3 19 12  2  0.0000000  0  1G05");
   expected.push_back("  20000000.000" "  " " 100000000.000");
 
+  // clang-format on
   write_file("fixture.21d", gzip_bytes(join(compact)));
   EXPECT_EQ(read_lines("fixture.21d"), expected);
   EXPECT_EQ(TextSource("fixture.21d").encoding(), "gzip, Compact RINEX 1.0");
@@ -203,40 +210,63 @@ TEST(CompactRinex, RefusesMalformedRecordsNamingTheirLine) {
   ScratchDir scratch;
   const std::string epoch_g01 = "> 2021 03 19 12 00 00.0000000  0  1      G01";
   const std::vector<MalformedCase> cases = {
-      {"a difference without an arc", {epoch_g01, "", "1000"}, 9,
+      {"a difference without an arc",
+       {epoch_g01, "", "1000"},
+       9,
        "satellite G01, observation 1: difference \"1000\" without a start of its data arc "
        "(\"n&\")"},
-      {"a field that is not a number", {epoch_g01, "", "3&2000x"}, 9,
+      {"a field that is not a number",
+       {epoch_g01, "", "3&2000x"},
+       9,
        "satellite G01, observation 1: arc start \"3&2000x\" is not \"n&\" and an integer"},
-      {"an arc of order 0", {epoch_g01, "", "0&5"}, 9,
+      {"an arc of order 0",
+       {epoch_g01, "", "0&5"},
+       9,
        "satellite G01, observation 1: arc start \"0&5\" of order 0"},
-      {"a value beyond F14.3", {epoch_g01, "", "3&100000000000000"}, 9,
+      {"a value beyond F14.3",
+       {epoch_g01, "", "3&100000000000000"},
+       9,
        "satellite G01, observation 1: value 100000000000000 thousandths does not fit the 14 "
        "columns of RINEX"},
-      {"a clock difference without an arc", {epoch_g01, "17", "3&1"}, 8,
+      {"a clock difference without an arc",
+       {epoch_g01, "17", "3&1"},
+       8,
        "receiver clock offset: difference \"17\" without a start of its data arc (\"n&\")"},
-      {"a first epoch not in full", {epoch_g01.substr(1), "", "3&1"}, 7,
+      {"a first epoch not in full",
+       {epoch_g01.substr(1), "", "3&1"},
+       7,
        "the first epoch line is not written in full ('>' in column 1)"},
-      {"an epoch flag 9", {"> 2021 03 19 12 00 00.0000000  9  1      G01"}, 7,
+      {"an epoch flag 9",
+       {"> 2021 03 19 12 00 00.0000000  9  1      G01"},
+       7,
        "epoch line \"> 2021 03 19 12 00 00.0000000  9  1      G01\": epoch flag \"9\" is not 0 "
        "to 6"},
-      {"a satellite count that is not the list", {"> 2021 03 19 12 00 00.0000000  0  2      G01"},
+      {"a satellite count that is not the list",
+       {"> 2021 03 19 12 00 00.0000000  0  2      G01"},
        7,
        "epoch line \"> 2021 03 19 12 00 00.0000000  0  2      G01\": the satellite list does not "
        "have the 2 satellites of its count"},
-      {"a system without types", {"> 2021 03 19 12 00 00.0000000  0  1      E11", "", "3&1"}, 8,
+      {"a system without types",
+       {"> 2021 03 19 12 00 00.0000000  0  1      E11", "", "3&1"},
+       8,
        "satellite E11: no SYS / # / OBS TYPES line for its system in the header"},
       {"an epoch cut short",
-       {"> 2021 03 19 12 00 00.0000000  0  2      G01R02", "", "3&20000000123"}, 9,
+       {"> 2021 03 19 12 00 00.0000000  0  2      G01R02", "", "3&20000000123"},
+       9,
        "the file ends inside an epoch, before the line of satellite R02"},
-      {"an epoch without its clock line", {epoch_g01}, 7,
+      {"an epoch without its clock line",
+       {epoch_g01},
+       7,
        "the file ends inside an epoch, before the receiver clock offset line"},
-      {"an event record cut short", {"> 2021 03 19 12 00 00.0000000  4  2", "COMMENT"}, 8,
+      {"an event record cut short",
+       {"> 2021 03 19 12 00 00.0000000  4  2", "COMMENT"},
+       8,
        "the file ends inside an event record, after 1 of its 2 records"},
       {"a returning satellite continuing its old arc",
-       {epoch_g01, "", "3&20000000123", blanks(20) + "1" + blanks(13) + "0" + blanks(6) + "&&&",
-        "", blanks(20) + "2" + blanks(13) + "1" + blanks(6) + "G01", "", "1000"},
-       14, "satellite G01, observation 1: difference \"1000\" without a start"},
+       {epoch_g01, "", "3&20000000123", blanks(20) + "1" + blanks(13) + "0" + blanks(6) + "&&&", "",
+        blanks(20) + "2" + blanks(13) + "1" + blanks(6) + "G01", "", "1000"},
+       14,
+       "satellite G01, observation 1: difference \"1000\" without a start"},
   };
   for (const MalformedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -285,11 +315,11 @@ TEST(CompactRinex, AppliesTextChanges) {
     const char* change;
     const char* result;
   } cases[] = {
-      {"abc", "", "abc"},         // blanks and the missing tail keep every character
-      {"abc", " x", "axc"},       // a character replaces
-      {"abc", "  &", "ab"},       // '&' blanks, trailing blanks go
-      {"a", "   d", "a  d"},      // longer than the previous text
-      {"", "&1&&&5", " 1   5"},   // from nothing, as a new satellite's flags
+      {"abc", "", "abc"},        // blanks and the missing tail keep every character
+      {"abc", " x", "axc"},      // a character replaces
+      {"abc", "  &", "ab"},      // '&' blanks, trailing blanks go
+      {"a", "   d", "a  d"},     // longer than the previous text
+      {"", "&1&&&5", " 1   5"},  // from nothing, as a new satellite's flags
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.previous) + " / " + c.change);
@@ -306,8 +336,7 @@ TEST(CompactRinex, FormatsImpliedDecimals) {
   EXPECT_EQ(format_implied_decimals(-999999999999, 3, 14), "-999999999.999");
   EXPECT_EQ(format_implied_decimals(-9999999999999, 3, 14), std::nullopt);
   EXPECT_EQ(format_implied_decimals(10000000000000, 3, 14), std::nullopt);
-  EXPECT_EQ(format_implied_decimals(std::numeric_limits<std::int64_t>::min(), 3, 14),
-            std::nullopt);
+  EXPECT_EQ(format_implied_decimals(std::numeric_limits<std::int64_t>::min(), 3, 14), std::nullopt);
 }
 
 // Orders 1 to 4 on the cubic y = k^3: from the fourth value on the third differences are 6 and

@@ -53,12 +53,10 @@ const std::vector<Compressor>& compressors() {
       {"bzip2", [](const std::string& t) { return bzip2_bytes(t, 1); }, "bzip2"},
       {"compress 16 bits", [](const std::string& t) { return compress_bytes(t, 16); },
        "Unix compress"},
-      {"compress 10 bits, cleared when full", [](const std::string& t) {
-         return compress_bytes(t, 10, true);
-       }, "Unix compress"},
-      {"compress 12 bits, table kept when full", [](const std::string& t) {
-         return compress_bytes(t, 12, false);
-       }, "Unix compress"},
+      {"compress 10 bits, cleared when full",
+       [](const std::string& t) { return compress_bytes(t, 10, true); }, "Unix compress"},
+      {"compress 12 bits, table kept when full",
+       [](const std::string& t) { return compress_bytes(t, 12, false); }, "Unix compress"},
   };
   return table;
 }
@@ -66,8 +64,13 @@ const std::vector<Compressor>& compressors() {
 TEST(Decompression, RoundTripsThroughEachCompressor) {
   ScratchDir scratch;
   const std::vector<std::string> texts = {
-      "", "one line\n", "no final line end", "\n\n\n", "a\r\nCR LF\r\nends\r\n",
-      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n",  // strings defining themselves
+      "",
+      "one line\n",
+      "no final line end",
+      "\n\n\n",
+      "a\r\nCR LF\r\nends\r\n",
+      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n",  // strings defining
+                                                                       // themselves
       numbered_text(20000),  // 1 MB: table clears, several bzip2 blocks, many buffers
   };
   for (const Compressor& compressor : compressors()) {

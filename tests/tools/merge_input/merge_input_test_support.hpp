@@ -47,7 +47,8 @@ inline std::string bzip2_bytes(std::string_view text, int block_size = 9) {
 // `text` in the Unix compress (.Z) format, written the way compress writes it: codes least
 // significant bit first in groups of eight, a new group at each change of width or clear. With
 // `block_mode` a full table is cleared (code 256) at once; without it the table stays as it is.
-inline std::string compress_bytes(std::string_view text, int max_bits = 16, bool block_mode = true) {
+inline std::string compress_bytes(std::string_view text, int max_bits = 16,
+                                  bool block_mode = true) {
   std::string out = {'\x1f', '\x9d', static_cast<char>(max_bits | (block_mode ? 0x80 : 0))};
   const int table_limit = 1 << max_bits;
   int bits = 9;
@@ -58,8 +59,8 @@ inline std::string compress_bytes(std::string_view text, int max_bits = 16, bool
   int group_bits = 0;
   const auto flush_group = [&](bool whole) {
     // A group cut short by a width change or a clear is still written at its full size.
-    const std::size_t bytes = whole ? static_cast<std::size_t>(bits)
-                                    : static_cast<std::size_t>((group_bits + 7) / 8);
+    const std::size_t bytes =
+        whole ? static_cast<std::size_t>(bits) : static_cast<std::size_t>((group_bits + 7) / 8);
     group.resize(bytes, 0);
     out.append(group.begin(), group.end());
     group.clear();
@@ -68,7 +69,8 @@ inline std::string compress_bytes(std::string_view text, int max_bits = 16, bool
   const auto output = [&](int code) {
     for (int bit = 0; bit < bits; ++bit, ++group_bits) {
       if (static_cast<std::size_t>(group_bits / 8) >= group.size()) group.push_back(0);
-      if ((code >> bit) & 1) group[static_cast<std::size_t>(group_bits / 8)] |= 1 << (group_bits % 8);
+      if ((code >> bit) & 1)
+        group[static_cast<std::size_t>(group_bits / 8)] |= 1 << (group_bits % 8);
     }
     if (group_bits == bits * 8) flush_group(true);
     if (next_free > largest_code || clear_pending) {

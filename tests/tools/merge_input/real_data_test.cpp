@@ -21,12 +21,12 @@ using testing::read_lines;
 
 const fs::path DATA_DIR = DOVRA_SHARED_DATA_DIR;
 
-#define SKIP_WITHOUT(folder)                                                               \
-  do {                                                                                     \
-    if (!fs::is_directory(folder)) {                                                       \
-      GTEST_SKIP() << "the shared data folder " << fs::path(folder).string()               \
-                   << " is absent, so the real files cannot be checked";                   \
-    }                                                                                      \
+#define SKIP_WITHOUT(folder)                                                 \
+  do {                                                                       \
+    if (!fs::is_directory(folder)) {                                         \
+      GTEST_SKIP() << "the shared data folder " << fs::path(folder).string() \
+                   << " is absent, so the real files cannot be checked";     \
+    }                                                                        \
   } while (false)
 
 // The lines of a plain file read directly, without the input layer: LF or CR LF ends.

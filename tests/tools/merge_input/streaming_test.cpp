@@ -90,8 +90,17 @@ TEST(Streaming, ReadsALongCompactFileInBoundedMemory) {
   }
   EXPECT_EQ(source.line_number(), 3 + (1 + LATER_EPOCHS) * 13);
   // 30000 first differences of 1 on each value.
-  EXPECT_EQ(last, "G12" "  20000030.000" "  " " 100000030.000" "  " "        31.000" "  "
-                  "        75.000" "  " "        29.995");
+  EXPECT_EQ(last,
+            "G12"
+            "  20000030.000"
+            "  "
+            " 100000030.000"
+            "  "
+            "        31.000"
+            "  "
+            "        75.000"
+            "  "
+            "        29.995");
   EXPECT_GT(bytes, 25'000'000);
 #if !defined(__SANITIZE_ADDRESS__)
   // The sanitizer's quarantine keeps freed memory, so the bound is checked only without it.

@@ -73,8 +73,8 @@ class GzipStream : public ByteStream {
         member_ended_ = true;
       } else if (status != Z_OK && !(status == Z_BUF_ERROR && z_.avail_in == 0)) {
         // The text before the fault is handed out first, so the error names the right line.
-        error_ = std::string("corrupt gzip data (") + (z_.msg != nullptr ? z_.msg : "zlib error") +
-                 ")";
+        error_ =
+            std::string("corrupt gzip data (") + (z_.msg != nullptr ? z_.msg : "zlib error") + ")";
         if (produced == 0) throw StreamError(error_);
       }
       if (produced > 0) return produced;
@@ -135,7 +135,8 @@ class Bzip2Stream : public ByteStream {
       }
       if (bz_.avail_in == 0) {
         const std::size_t count = upstream_->read(input_.data(), input_.size());
-        if (count == 0) throw StreamError("bzip2 stream truncated (it ends inside compressed data)");
+        if (count == 0)
+          throw StreamError("bzip2 stream truncated (it ends inside compressed data)");
         bz_.next_in = input_.data();
         bz_.avail_in = static_cast<unsigned>(count);
       }
@@ -185,7 +186,8 @@ class Bzip2Stream : public ByteStream {
       bz_.next_in = input_.data();
       bz_.avail_in = static_cast<unsigned>(count);
     }
-    if (bz_.next_in[0] != 'B') throw StreamError("unexpected data after the end of the bzip2 stream");
+    if (bz_.next_in[0] != 'B')
+      throw StreamError("unexpected data after the end of the bzip2 stream");
   }
 
   std::unique_ptr<BufferedStream> upstream_;

@@ -98,8 +98,8 @@ std::string apply_text_change(std::string_view previous, std::string_view change
 std::optional<std::string> format_implied_decimals(std::int64_t value, int decimals, int width) {
   // Work on the magnitude as unsigned so that the most negative value has one too.
   const bool negative = value < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value)
-                                           : static_cast<std::uint64_t>(value);
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   std::uint64_t scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
   std::string fraction = std::to_string(magnitude % scale);
@@ -157,8 +157,7 @@ bool CompactRinexDecoder::read_compact_line(std::string& line) {
 }
 
 void CompactRinexDecoder::require_compact_line(std::string& line, const char* what) {
-  if (!read_compact_line(line))
-    fail(std::string("the file ends inside an epoch, before ") + what);
+  if (!read_compact_line(line)) fail(std::string("the file ends inside an epoch, before ") + what);
 }
 
 bool CompactRinexDecoder::next(std::string& line) {
@@ -263,8 +262,8 @@ bool CompactRinexDecoder::read_epoch() {
   // Flags 0 and 1 (observations) and 6 (cycle slips, laid out as observations).
   const std::size_t list_column = version2 ? SATELLITES_COLUMN_V2 : SATELLITES_COLUMN_V3;
   const std::size_t list_size = static_cast<std::size_t>(*count) * 3;
-  const std::size_t list_end = *count == 0 ? std::min(epoch.size(), list_column)
-                                           : list_column + list_size;
+  const std::size_t list_end =
+      *count == 0 ? std::min(epoch.size(), list_column) : list_column + list_size;
   if (epoch.size() != list_end)
     fail("epoch line " + quoted(epoch) + ": the satellite list does not have the " +
          std::to_string(*count) + " satellites of its count");
@@ -316,9 +315,8 @@ bool CompactRinexDecoder::read_epoch() {
     read_satellite(satellite, state);
   }
   // A satellite missing from this epoch starts afresh when it comes back.
-  std::erase_if(satellites_, [&](const auto& entry) {
-    return entry.second.last_epoch != epoch_number_;
-  });
+  std::erase_if(satellites_,
+                [&](const auto& entry) { return entry.second.last_epoch != epoch_number_; });
   return true;
 }
 

@@ -77,20 +77,20 @@ class CompactRinexDecoder {
   void read_satellite(const std::string& satellite, SatelliteState& state);
   int observation_count(const std::string& satellite) const;
   // A field's value: `satellite` and `index` (from 1) name it, an empty satellite the clock.
-  std::int64_t decode_field(std::string_view text, DifferenceArc& arc,
-                            const std::string& satellite, int index);
+  std::int64_t decode_field(std::string_view text, DifferenceArc& arc, const std::string& satellite,
+                            int index);
 
   LineReader& input_;
-  int crinex_major_ = 0;       // 1 or 3
-  int rinex_major_ = 0;        // 2, 3 or 4, from the RINEX header
+  int crinex_major_ = 0;  // 1 or 3
+  int rinex_major_ = 0;   // 2, 3 or 4, from the RINEX header
   bool in_header_ = true;
   bool second_line_pending_ = true;
   std::deque<std::string> output_;
   std::string compact_line_;
-  std::string epoch_line_;     // the last epoch line, rebuilt, the reference of the next
+  std::string epoch_line_;  // the last epoch line, rebuilt, the reference of the next
   DifferenceArc clock_;
   std::map<std::string, SatelliteState> satellites_;
-  std::int64_t epoch_number_ = 0;  // data epochs read
+  std::int64_t epoch_number_ = 0;                    // data epochs read
   std::vector<std::optional<std::int64_t>> values_;  // of the satellite being read
   // Observation types: RINEX 2 one count for all; RINEX 3 one per system letter.
   int types_version2_ = -1;

@@ -77,8 +77,7 @@ class CompressStream : public ByteStream {
     int code = 0;
     for (int bit = 0; bit < bits_; ++bit) {
       const int position = bit_offset_ + bit;
-      if ((group_[static_cast<std::size_t>(position >> 3)] >> (position & 7)) & 1)
-        code |= 1 << bit;
+      if ((group_[static_cast<std::size_t>(position >> 3)] >> (position & 7)) & 1) code |= 1 << bit;
     }
     bit_offset_ += bits_;
     return code;

@@ -11,7 +11,9 @@ constexpr std::size_t BUFFER_SIZE = 64 * 1024;  // bytes
 }
 
 LineReader::LineReader(std::unique_ptr<ByteStream> stream, std::string path, bool compressed)
-    : stream_(std::move(stream)), path_(std::move(path)), compressed_(compressed),
+    : stream_(std::move(stream)),
+      path_(std::move(path)),
+      compressed_(compressed),
       buffer_(BUFFER_SIZE) {}
 
 const char* LineReader::line_note() const {

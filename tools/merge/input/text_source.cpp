@@ -43,7 +43,8 @@ TextSource::TextSource(const std::string& path) : state_(std::make_unique<State>
   } catch (const StreamError& error) {
     // Looking at the first bytes of a decompressed stream reads into its first line.
     if (layers.empty()) throw InputError(path, 0, error.what());
-    throw InputError(path, 1, error.what() + std::string(" (line counted in the decompressed text)"));
+    throw InputError(path, 1,
+                     error.what() + std::string(" (line counted in the decompressed text)"));
   }
   state_->reader = std::make_unique<LineReader>(std::move(stream), path, !layers.empty());
   for (const std::string& layer : layers)

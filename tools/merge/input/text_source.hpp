@@ -27,7 +27,8 @@ class InputError : public std::runtime_error {
 // their line end (LF or CR LF). Memory stays bounded by the longest line, not the file size.
 class TextSource {
  public:
-  // Throws InputError when the file cannot be opened or is not a regular file.
+  // Throws InputError when the file cannot be opened or is not a regular file, and (as the first
+  // line is read to recognise Compact RINEX) on the errors next_line names.
   explicit TextSource(const std::string& path);
   ~TextSource();
   TextSource(const TextSource&) = delete;
