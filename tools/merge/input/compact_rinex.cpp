@@ -75,7 +75,13 @@ std::optional<int> parse_count(std::string_view text) {
   return static_cast<int>(*value);
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) about "literal" + std::string here.
+std::string quoted(std::string_view text) {
+  std::string result(1, '"');
+  result += text;
+  result += '"';
+  return result;
+}
 
 }  // namespace
 
@@ -104,7 +110,10 @@ std::optional<std::string> format_implied_decimals(std::int64_t value, int decim
   for (int i = 0; i < decimals; ++i) scale *= 10;
   std::string fraction = std::to_string(magnitude % scale);
   fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-  std::string text = (negative ? "-" : "") + std::to_string(magnitude / scale) + "." + fraction;
+  std::string text = negative ? "-" : "";
+  text += std::to_string(magnitude / scale);
+  text += '.';
+  text += fraction;
   if (text.size() > static_cast<std::size_t>(width)) return std::nullopt;
   text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
