@@ -21,6 +21,12 @@ std::string format_integer(std::int64_t value, int width);
 // right-justified in `width` columns; `width` asterisks when it does not fit.
 std::string format_real(double value, int width, int decimals);
 
+// The first step of format_real: the 17 significant digits of `magnitude` (zero or positive,
+// finite) into digits[0..16], as std::to_chars writes them in scientific notation (correctly
+// rounded, halves to even), and the power of ten of the first digit (0 for zero). The values
+// of result lines take an exact integer path; all others take std::to_chars itself.
+void seventeen_significant_digits(double magnitude, char* digits, int& exponent);
+
 // The characters of one fixed-column record (without line end); `values` match the layout's
 // value fields in order.
 std::string format_fixed_record(const RecordLayout& layout, std::initializer_list<FieldValue> values);

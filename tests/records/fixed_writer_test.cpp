@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "records/output_layouts.hpp"
 
 namespace dovra {
@@ -93,6 +100,48 @@ TEST(ResultLine, MatchesTheFileLayoutColumnForColumn) {
 TEST(DateLine, HoldsTheLiteralAndTheDate) {
   EXPECT_EQ(format_fixed_record(DATE_LINE_LAYOUT, {2002, 3, 10}), "yr,mo,dy = 2002  3 10");
   EXPECT_EQ(format_fixed_record(DATE_LINE_LAYOUT, {12345, 3, 1000}), "yr,mo,dy = ****  3***");
+}
+
+}  // namespace
+}  // namespace dovra
+
+namespace dovra {
+namespace {
+
+// The digits of the writer's first step are exactly std::to_chars's, for random doubles of
+// every magnitude a result line or a listing can hold and far beyond, and at the halfway and
+// carry cases of the decimal grid.
+TEST(SeventeenDigits, AreThoseOfTheStandardConversion) {
+  auto reference = [](double magnitude, std::string& digits, int& exponent) {
+    char text[40];
+    char* end = std::to_chars(text, text + sizeof(text), magnitude, std::chars_format::scientific,
+                              16).ptr;
+    digits = std::string(1, text[0]) + std::string(text + 2, 16);
+    std::string_view e(std::find(text, end, 'e') + 1, end);
+    exponent = std::stoi(std::string(e));
+    if (magnitude == 0.0) exponent = 0;
+  };
+  std::vector<double> values = {0.0, 1e-6, 9.999999999999999e16, 1e17, 0.5, 1.0, 7200.0,
+                                47.035953381675036, 99999999999999995.0, 9.99999999999999999e-1,
+                                0.1, 123456789012345678.0, 5e-324, 1.7976931348623157e308};
+  std::uint64_t state = 42;
+  for (int k = 0; k < 300000; ++k) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    double unit = static_cast<double>(state >> 11) * 0x1p-53;
+    double scale = std::pow(10.0, static_cast<int>((state >> 3) % 30) - 8);
+    values.push_back(unit * scale);
+    values.push_back(std::nextafter(std::round(unit * 1e6) / 1e6 * scale, 0.0));
+  }
+  for (double v : values) {
+    char digits[17];
+    int exponent = -99;
+    seventeen_significant_digits(v, digits, exponent);
+    std::string expected;
+    int expected_exponent = 0;
+    reference(v, expected, expected_exponent);
+    ASSERT_EQ(std::string(digits, 17), expected) << v;
+    ASSERT_EQ(exponent, expected_exponent) << v;
+  }
 }
 
 }  // namespace
