@@ -79,7 +79,7 @@ TEST(Streaming, ReadsALongCompactFileInBoundedMemory) {
     for (int i = 0; i < 100; ++i) block += epoch;
     for (int i = 0; i < LATER_EPOCHS; i += 100) writer.write(block);
   }
-  const long before = peak_resident_kilobytes();
+  [[maybe_unused]] const long before = peak_resident_kilobytes();
   TextSource source("long.crx.gz");
   std::string line;
   std::string last;
