@@ -1,6 +1,7 @@
 // The sequence of a merge and its summary.
 #include "merge_run.hpp"
 
+#include <GeographicLib/Geocentric.hpp>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,20 +92,13 @@ std::string duration_label(std::int64_t nanoseconds) {
 
 // Unit vector of the ellipsoidal normal (local up) at an Earth-fixed point, WGS 84.
 Vec3 local_up(const Vec3& p) {
-  constexpr double a = 6378137.0;
-  constexpr double f = 1.0 / 298.257223563;
-  const double e2 = f * (2.0 - f);
-  const double rho = std::hypot(p.x, p.y);
-  // Latitude by fixed-point iteration; converges to far below what a mask needs in 5 steps.
-  double latitude = std::atan2(p.z, rho * (1.0 - e2));
-  for (int i = 0; i < 5; ++i) {
-    const double s = std::sin(latitude);
-    const double n = a / std::sqrt(1.0 - e2 * s * s);
-    latitude = std::atan2(p.z + e2 * n * s, rho);
-  }
-  const double longitude = std::atan2(p.y, p.x);
-  return Vec3{std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
-              std::sin(latitude)};
+  double latitude = 0.0;
+  double longitude = 0.0;
+  double height = 0.0;
+  GeographicLib::Geocentric::WGS84().Reverse(p.x, p.y, p.z, latitude, longitude, height);
+  const double phi = latitude * PI / 180.0;
+  const double lambda = longitude * PI / 180.0;
+  return Vec3{std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi)};
 }
 
 // The GPS satellites (1-32) that some common epoch holds at both stations.
