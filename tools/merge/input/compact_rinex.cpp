@@ -238,6 +238,11 @@ int CompactRinexDecoder::observation_count(const std::string& satellite) const {
 bool CompactRinexDecoder::read_epoch() {
   std::string& line = compact_line_;
   if (!read_compact_line(line)) return false;
+  // Files that passed through DOS may end in its end-of-file mark, Ctrl-Z.
+  if (line == "\x1a") {
+    if (read_compact_line(line)) fail("text after a Ctrl-Z end-of-file mark");
+    return false;
+  }
   const char start_mark = crinex_major_ == 1 ? '&' : '>';
   std::string epoch;
   if (!line.empty() && line[0] == start_mark) {
