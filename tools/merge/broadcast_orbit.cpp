@@ -264,7 +264,10 @@ OrbitProduct tabulate_broadcast(const std::vector<BroadcastEphemeris>& ephemerid
   product.comments = {"broadcast ephemerides tabulated by dovra-merge",
                       "NOT A PRECISE ORBIT; clocks af0 + af1 dt + af2 dt^2"};
   std::string names;
-  for (const std::string& path : paths) names += (names.empty() ? "" : " ") + source_name(path);
+  for (const std::string& path : paths) {
+    if (!names.empty()) names += ' ';
+    names += source_name(path);
+  }
   product.comments.push_back("from " + names);
   // Rows of the table: CROP_MARGIN_ROWS beyond the span on either side, narrowed to where every
   // wanted satellite has a valid ephemeris. dovra takes a satellite whose first row is empty as

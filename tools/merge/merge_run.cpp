@@ -341,7 +341,10 @@ int merge(const MergeOptions& options) {
   std::string dropped;
   auto note = [&dropped](std::int64_t count, const std::string& what) {
     if (count == 0) return;
-    dropped += (dropped.empty() ? "" : ", ") + std::to_string(count) + " " + what;
+    if (!dropped.empty()) dropped += ", ";
+    dropped += std::to_string(count);
+    dropped += ' ';
+    dropped += what;
   };
   for (int s = 0; s < 2; ++s) {
     const std::string role = roles[s];

@@ -203,7 +203,10 @@ OrbitProduct read_orbit_files(const std::vector<std::string>& paths) {
   product.rows = std::move(unique);
   check_regular_spacing(product);
   std::string names;
-  for (const std::string& path : paths) names += (names.empty() ? "" : " ") + source_name(path);
+  for (const std::string& path : paths) {
+    if (!names.empty()) names += ' ';
+    names += source_name(path);
+  }
   product.comments.push_back("GPS rewrite of " + names);
   return product;
 }
