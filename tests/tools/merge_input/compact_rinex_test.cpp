@@ -311,9 +311,10 @@ TEST(CompactRinex, RefusesBrokenHeaders) {
 
 TEST(CompactRinex, EndsAtADosEndOfFileMark) {
   ScratchDir scratch;
-  write_file("dos.crx", join(concat(concat(CRINEX3_START, RINEX3_HEADER),
-                                    {"> 2021 03 19 12 00 00.0000000  0  1      G01", "",
-                                     "3&20000000123", "\x1a"})));
+  write_file(
+      "dos.crx",
+      join(concat(concat(CRINEX3_START, RINEX3_HEADER),
+                  {"> 2021 03 19 12 00 00.0000000  0  1      G01", "", "3&20000000123", "\x1a"})));
   EXPECT_EQ(read_lines("dos.crx"),
             concat(RINEX3_HEADER, {"> 2021 03 19 12 00 00.0000000  0  1", "G01  20000000.123"}));
 }

@@ -160,10 +160,7 @@ void CompactRinexDecoder::fail(const std::string& message) const {
   throw InputError(input_.path(), input_.line_number(), message + LINE_NOTE);
 }
 
-bool CompactRinexDecoder::read_compact_line(std::string& line) {
-  if (!input_.next(line)) return false;
-  return true;
-}
+bool CompactRinexDecoder::read_compact_line(std::string& line) { return input_.next(line); }
 
 void CompactRinexDecoder::require_compact_line(std::string& line, const char* what) {
   if (!read_compact_line(line)) fail(std::string("the file ends inside an epoch, before ") + what);
