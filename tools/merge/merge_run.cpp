@@ -279,9 +279,12 @@ int merge(const MergeOptions& options) {
     selection = select_orbit_rows(orbits, first_written, last_written);
     orbit_satellites = selected_satellites(orbits, selection);
     if (orbit_satellites.empty()) {
-      throw InputError(options.orbit_paths.empty() ? options.nav_paths.front()
-                                                   : options.orbit_paths.front(),
-                       0, "no GPS satellite in the orbits");
+      if (options.orbit_paths.empty()) {
+        throw InputError(options.nav_paths.front(), 0,
+                         "no GPS ephemeris valid between " + calendar_text(first_written) +
+                             " and " + calendar_text(last_written));
+      }
+      throw InputError(options.orbit_paths.front(), 0, "no GPS satellite in the orbits");
     }
     const GpsTime table_first = orbits.rows[selection.first].time;
     const GpsTime table_last =

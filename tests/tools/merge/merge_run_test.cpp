@@ -260,8 +260,9 @@ TEST(MergeRun, SimulatorRinexFilesGiveTheResultsOfItsOwnObservationFile) {
   }
 }
 
-// Every file of ../shared/data/formats merges (with itself, as base and rover) or is refused
-// with one line; none leaves an output behind when refused.
+// Every file of ../shared/data/formats merges (with itself, as base and rover; as the orbits or
+// the navigation file of another sample) or is refused with one line; none leaves an output
+// behind when refused.
 TEST(MergeRun, EveryFileOfTheFormatsFolderMergesOrIsRefusedWithOneLine) {
   const std::string folder = DATA + "/formats";
   if (!std::filesystem::exists(folder)) {
@@ -273,13 +274,13 @@ TEST(MergeRun, EveryFileOfTheFormatsFolderMergesOrIsRefusedWithOneLine) {
     const std::string path = entry.path().string();
     const std::string name = entry.path().filename().string();
     if (name == "README.md") continue;
-    for (const bool as_orbit : {false, true}) {
-      SCOPED_TRACE(name + (as_orbit ? " as orbits" : " as observations"));
+    for (const std::string role : {"observations", "--orbit", "--nav"}) {
+      SCOPED_TRACE(name + " as " + role);
       ScratchDir scratch;
       const std::vector<std::string> arguments =
-          as_orbit ? std::vector<std::string>{"--orbit", path, observations, observations}
-                   : std::vector<std::string>{path, path, "--interval", "30", "-b", "1,2,3",
-                                              "-r", "1,2,3"};
+          role == "observations"
+              ? std::vector<std::string>{path, path, "--interval", "30", "-b", "1,2,3", "-r", "1,2,3"}
+              : std::vector<std::string>{role, path, observations, observations};
       const RunResult run = run_program(MERGE, arguments);
       if (run.exit_status == 0) {
         ++merged;
