@@ -267,10 +267,6 @@ int merge(const MergeOptions& options) {
                          " at both stations: nothing to merge");
   }
   reference_mjd = mjd_of(first_written);
-  for (const auto& [pair, chosen] : blocks) {
-    append_epoch_block(body, reference_mjd, base.epochs[pair->base].time,
-                       rover.epochs[pair->rover].time, chosen);
-  }
 
   // The orbit rows to write, and where the observations sit in them.
   OrbitSelection selection;
@@ -312,9 +308,18 @@ int merge(const MergeOptions& options) {
   }
   PendingOutput tarsel(directory, "tarsel.out");
   if (!tarsel.file()) throw InputError(tarsel.path().string(), 0, "cannot be written");
-  const bool tarsel_written =
-      tarsel.write(tarsel_header(reference_mjd, headers, first_written, last_written, interval)) &&
-      tarsel.write(body) && tarsel.close();
+  bool tarsel_written =
+      tarsel.write(tarsel_header(reference_mjd, headers, first_written, last_written, interval));
+  // The epoch blocks go out a megabyte at a time: a day of 1-s data is some 80 MB of text.
+  for (const auto& [pair, chosen] : blocks) {
+    append_epoch_block(body, reference_mjd, base.epochs[pair->base].time,
+                       rover.epochs[pair->rover].time, chosen);
+    if (body.size() > (1u << 20)) {
+      tarsel_written = tarsel_written && tarsel.write(body);
+      body.clear();
+    }
+  }
+  tarsel_written = tarsel_written && tarsel.write(body) && tarsel.close();
   if (!tarsel_written) throw InputError(tarsel.path().string(), 0, "write failed");
   std::optional<PendingOutput> orbit_file;
   if (have_orbits) {
