@@ -3,7 +3,7 @@
 # summary, the failures of a broken and a crowded job, a second run that does nothing, a
 # resumed run after the broken file is replaced, and a forced retry.
 #
-#   network_test.py --bindir BUILD_DIR --workflow SOURCE/workflow [--keep DIR]
+#   network_test.py --bindir BUILD_DIR --workflow SOURCE/workflow [--keep DIR] [--profile DIR]
 #
 # Exits 77 (skipped) when snakemake is not installed or dovra-sim writes no RINEX files.
 
@@ -25,7 +25,8 @@ def main():
     parser.add_argument("--bindir", required=True, help="folder of the built programs")
     parser.add_argument("--workflow", required=True, help="the workflow/ folder")
     parser.add_argument("--keep", help="build the network in this folder and keep it")
-    parser.add_argument("--cores", default="2")
+    parser.add_argument("--cores", default="2", help="cores of the local executor")
+    parser.add_argument("--profile", help="run through this Snakemake profile (a cluster)")
     args = parser.parse_args()
     args.bindir, args.workflow = os.path.abspath(args.bindir), os.path.abspath(args.workflow)
 
@@ -48,8 +49,10 @@ def main():
         shutil.rmtree(root, ignore_errors=True)
         os.makedirs(root)
     os.environ.setdefault("XDG_CACHE_HOME", os.path.join(root, "cache"))
-    command = [snakemake, "-s", os.path.join(args.workflow, "Snakefile"), "--cores", args.cores,
-               "--keep-going", "--config", "jobs=jobs.tsv", f"bindir={args.bindir}"]
+    executor = ["--profile", os.path.abspath(args.profile)] if args.profile else ["--cores",
+                                                                                    args.cores]
+    command = [snakemake, "-s", os.path.join(args.workflow, "Snakefile")] + executor + [
+        "--keep-going", "--config", "jobs=jobs.tsv", f"bindir={args.bindir}"]
     try:
         seconds = network_case.run_case(tools, root, command)
     except network_case.CheckFailed as failure:

@@ -1,0 +1,138 @@
+#!/bin/bash
+# The network workflow through Slurm on this machine: brings up munged, slurmctld and slurmd on
+# localhost with their configuration, state, key and socket in a scratch directory, runs the
+# same network and checks as the local test through workflow/profiles/slurm, and stops the
+# three daemons by their process ids. Needs root (munged and slurmd as root), Debian's
+# slurm-wlm, munge and snakemake.
+#
+#   tests/network/slurm_test.sh BUILD_DIR [SCRATCH_DIR]
+#
+# Exit status 0 when every check passed, 1 when one failed, 77 when a package is missing.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+build_dir=$(cd "${1:?usage: slurm_test.sh BUILD_DIR [SCRATCH_DIR]}" && pwd)
+scratch=${2:-}
+keep_scratch=yes
+if [ -z "$scratch" ]; then
+  scratch=$(mktemp -d /tmp/dovra-slurm-XXXXXX)
+  keep_scratch=no
+fi
+mkdir -p "$scratch"
+scratch=$(cd "$scratch" && pwd)
+
+for program in munged slurmctld slurmd sbatch scontrol sinfo snakemake; do
+  if ! command -v "$program" > /dev/null; then
+    echo "$program not found (Debian: apt-get install slurm-wlm munge snakemake): skipped"
+    exit 77
+  fi
+done
+if [ "$(id -u)" != 0 ]; then
+  echo "slurmd and munged are started as root here: run as root; skipped"
+  exit 77
+fi
+
+begin=$(date +%s.%N)
+munge_dir=$scratch/munge
+slurm_dir=$scratch/slurm
+mkdir -p "$munge_dir" "$slurm_dir/state" "$slurm_dir/spool" "$slurm_dir/log"
+chmod 700 "$munge_dir"
+
+# Two free ports on the loopback interface for the controller and the node.
+read -r controller_port node_port < <(python3 - <<'EOF'
+import socket
+sockets = [socket.socket() for _ in range(2)]
+for s in sockets:
+    s.bind(("127.0.0.1", 0))
+print(*(s.getsockname()[1] for s in sockets))
+EOF
+)
+
+pids=()
+stop_daemons() {
+  # The daemons started here, by their process ids, newest first; then wait for them to go.
+  for pid_file in "$slurm_dir/slurmd.pid" "$slurm_dir/slurmctld.pid" "$munge_dir/munged.pid"; do
+    if [ -s "$pid_file" ]; then
+      pid=$(cat "$pid_file")
+      kill "$pid" 2> /dev/null || true
+      for _ in $(seq 50); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
+    fi
+  done
+}
+trap stop_daemons EXIT
+
+# munge: its own key, socket, pid, seed and log files.
+dd if=/dev/urandom of="$munge_dir/munge.key" bs=1024 count=1 status=none
+chmod 400 "$munge_dir/munge.key"
+munged --force --key-file="$munge_dir/munge.key" --socket="$munge_dir/munge.socket" \
+  --pid-file="$munge_dir/munged.pid" --log-file="$munge_dir/munged.log" \
+  --seed-file="$munge_dir/munged.seed"
+
+node=$(hostname -s)
+cpus=$(nproc)
+memory=$(awk '/MemTotal/ { print int($2 / 1024 / 2) }' /proc/meminfo)
+export SLURM_CONF=$slurm_dir/slurm.conf
+cat > "$SLURM_CONF" <<EOF
+ClusterName=dovra-test
+SlurmctldHost=$node(127.0.0.1)
+SlurmctldPort=$controller_port
+SlurmdPort=$node_port
+AuthType=auth/munge
+AuthInfo=socket=$munge_dir/munge.socket
+CredType=cred/munge
+SlurmUser=root
+SlurmdUser=root
+StateSaveLocation=$slurm_dir/state
+SlurmdSpoolDir=$slurm_dir/spool
+SlurmctldPidFile=$slurm_dir/slurmctld.pid
+SlurmdPidFile=$slurm_dir/slurmd.pid
+SlurmctldLogFile=$slurm_dir/log/slurmctld.log
+SlurmdLogFile=$slurm_dir/log/slurmd.log
+ProctrackType=proctrack/linuxproc
+TaskPlugin=task/none
+SelectType=select/cons_tres
+SelectTypeParameters=CR_Core_Memory
+SchedulerType=sched/backfill
+JobAcctGatherType=jobacct_gather/none
+AccountingStorageType=accounting_storage/none
+MpiDefault=none
+ReturnToService=2
+MinJobAge=600
+SlurmctldTimeout=30
+SlurmdTimeout=30
+NodeName=$node NodeAddr=127.0.0.1 CPUs=$cpus RealMemory=$memory State=UNKNOWN
+PartitionName=test Nodes=$node Default=YES MaxTime=INFINITE State=UP
+EOF
+
+slurmctld -f "$SLURM_CONF"
+slurmd -f "$SLURM_CONF"
+for _ in $(seq 100); do
+  state=$(sinfo -h -o %t 2> /dev/null || true)
+  [ "$state" = idle ] && break
+  sleep 0.2
+done
+if [ "$state" != idle ]; then
+  echo "the Slurm node did not come up (state '$state'); logs in $slurm_dir/log"
+  exit 1
+fi
+up=$(date +%s.%N)
+echo "Slurm up on $node in $(python3 -c "print(f'{$up - $begin:.1f}')") s: controller port $controller_port, node port $node_port"
+
+# One sbatch job by hand first: the batch system itself works.
+job=$(sbatch --parsable --output="$scratch/hello.log" --wrap "echo hello from \$SLURM_JOB_ID")
+for _ in $(seq 100); do [ -s "$scratch/hello.log" ] && break; sleep 0.1; done
+grep -q "hello from $job" "$scratch/hello.log"
+
+# The workflow's four runs, bounded in time so that the daemons are always stopped here.
+status=0
+timeout 300 python3 "$source_dir/tests/network/network_test.py" --bindir "$build_dir" \
+  --workflow "$source_dir/workflow" --profile "$source_dir/workflow/profiles/slurm" \
+  --keep "$scratch/network" || status=$?
+end=$(date +%s.%N)
+echo "Slurm tasks run: $(ls "$scratch/network/slurm-logs" 2> /dev/null | wc -l)"
+echo "total $(python3 -c "print(f'{$end - $begin:.1f}')") s"
+if [ $status = 0 ] && [ $keep_scratch = no ]; then
+  stop_daemons
+  rm -rf "$scratch"
+fi
+exit $status
