@@ -98,7 +98,7 @@ void InputFile::open_memory(std::string_view name, std::string_view bytes) {
   close();
   name_ = name;
   memory_ = true;
-  data_ = bytes.data();
+  data_ = bytes.empty() ? "" : bytes.data();  // never null: the scan passes it to memchr
   begin_ = 0;
   end_ = bytes.size();
   at_end_ = true;

@@ -13,6 +13,7 @@ const ReadFailure INVALID_TEXT_TARGET{RecordErrorCode::INVALID_FIELD,
                                       "invalid character in a real field"};
 const ReadFailure ZERO_REPEAT{RecordErrorCode::ZERO_REPEAT_COUNT, "repeat count of zero"};
 const ReadFailure INVALID_REPEAT{RecordErrorCode::INVALID_FIELD, "invalid repeat count"};
+const ReadFailure END_OF_FILE{RecordErrorCode::END_OF_FILE, "end of file"};
 
 // Assigns the text of one value to `target`.
 std::optional<ReadFailure> assign(std::string_view text, int implied_decimals,
@@ -114,10 +115,10 @@ void decode_fixed_record(std::string_view record, const RecordLayout& layout,
   if (auto failure = decode_fixed_fields(record, layout, targets)) fail(file, *failure);
 }
 
-bool read_free_values(InputFile& file, std::initializer_list<ReadTarget> targets,
-                      bool end_allowed) {
+FreeRead scan_free_values(InputFile& file, std::span<const ReadTarget> targets, bool end_allowed,
+                          ReadFailure& failure) {
   const std::size_t count = targets.size();
-  const ReadTarget* target = targets.begin();
+  const ReadTarget* target = targets.data();
   std::size_t next = 0;
   // True when the last value ended at blanks or a record end: a comma that follows belongs to
   // that separator. False at the start and after a comma: a comma then makes a null value.
@@ -128,8 +129,9 @@ bool read_free_values(InputFile& file, std::initializer_list<ReadTarget> targets
   while (next < count) {
     if (!have_record || position >= record.size()) {
       if (!file.next_record(record)) {
-        if (end_allowed) return false;
-        end_of_file(file);
+        if (end_allowed) return FreeRead::END;
+        failure = END_OF_FILE;
+        return FreeRead::FAILED;
       }
       have_record = true;
       position = 0;
@@ -149,7 +151,7 @@ bool read_free_values(InputFile& file, std::initializer_list<ReadTarget> targets
       }
       continue;
     }
-    if (c == '/') return true;  // the targets not yet filled keep their values
+    if (c == '/') return FreeRead::VALUES;  // the targets not yet filled keep their values
 
     // Nearly every value is a plain decimal for a real target: read in one pass over its
     // characters. Anything else (exponents, repeats, signs, integers) takes the general path.
@@ -183,15 +185,22 @@ bool read_free_values(InputFile& file, std::initializer_list<ReadTarget> targets
       std::string_view digits = token.substr(0, star);
       std::int32_t r = 0;
       if (digits.empty() || digits[0] == '+' || digits[0] == '-' || parse_integer(digits, r)) {
-        fail(file, INVALID_REPEAT);
+        failure = INVALID_REPEAT;
+        return FreeRead::FAILED;
       }
-      if (r == 0) fail(file, ZERO_REPEAT);
+      if (r == 0) {
+        failure = ZERO_REPEAT;
+        return FreeRead::FAILED;
+      }
       repeat = static_cast<std::size_t>(r);
       value = token.substr(star + 1);
     }
     for (std::size_t k = 0; k < repeat && next < count; ++k, ++next) {
       if (value.empty()) continue;  // r* stands for r null values
-      if (auto failure = assign(value, 0, target[next])) fail(file, *failure);
+      if (auto reason = assign(value, 0, target[next])) {
+        failure = *reason;
+        return FreeRead::FAILED;
+      }
     }
 
     if (position < record.size() && record[position] == ',') {
@@ -201,7 +210,19 @@ bool read_free_values(InputFile& file, std::initializer_list<ReadTarget> targets
       separator_open = true;
     }
   }
-  return true;
+  return FreeRead::VALUES;
+}
+
+bool read_free_values(InputFile& file, std::initializer_list<ReadTarget> targets,
+                      bool end_allowed) {
+  ReadFailure failure{};
+  switch (scan_free_values(file, std::span(targets.begin(), targets.size()), end_allowed,
+                           failure)) {
+    case FreeRead::VALUES: return true;
+    case FreeRead::END: return false;
+    case FreeRead::FAILED: break;
+  }
+  fail(file, failure);
 }
 
 }  // namespace dovra

@@ -39,6 +39,18 @@ inline void decode_fixed_record(std::string_view record, const RecordLayout& lay
 std::optional<ReadFailure> decode_fixed_fields(std::string_view record, const RecordLayout& layout,
                                                std::span<const ReadTarget> targets);
 
+// What a free-form read found: every target's value (or a slash), the end of the file before
+// them (only with `end_allowed`), or a reason why it cannot read them.
+enum class FreeRead { VALUES, END, FAILED };
+
+// The free-form reader itself, which leaves the ending of the run to its caller: reads the next
+// values of `file` into `targets` as read_free_values does, and on a value that cannot be read
+// (or the end of the file without `end_allowed`) returns FAILED with the reason in `failure`.
+// The file's own failures (a read error, a record longer than MAX_RECORD_LENGTH) still end the
+// run.
+FreeRead scan_free_values(InputFile& file, std::span<const ReadTarget> targets, bool end_allowed,
+                          ReadFailure& failure);
+
 // Reads the next values of a free-form record of `file` into `targets`, continuing over as many
 // records as needed; the rest of the record of the last value is skipped. Returns true; false
 // only when the file ends before every target is filled and `end_allowed` is set (the targets

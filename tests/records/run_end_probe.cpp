@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
   out.open("probe.out");
   for (int k = 1; k <= records; ++k) write_free_record(out, {"record", k});
   if (ending == "normal") end_run(0);
+  if (ending == "leak") {
+    new char[100]();  // lost on purpose: the sanitizer build's check at the ending must see it
+    end_run(0);
+  }
   if (ending == "stop") stop_with_code(StopCode::SATELLITE_COUNT);
   if (ending == "stop-after-console") {
     write_free_record_to_console({"ephem prn error, prn= ", -1});

@@ -102,6 +102,23 @@ TEST(RunEnd, RecordsThatCannotBeWrittenOutAreReportedByEveryEnding) {
   }
 }
 
+// The sanitizer build checks for leaks at every ending (which leaves by _exit, past the check a
+// normal exit would make): a block lost before the end is reported and fails the run.
+TEST(RunEnd, TheSanitizerBuildChecksForLeaksAtTheEnding) {
+#if defined(__SANITIZE_ADDRESS__)
+  ScratchDir scratch;
+  setenv("ASAN_OPTIONS", "handle_sigfpe=0:detect_leaks=1", 1);
+  auto leaking = run_program(DOVRA_RUN_END_PROBE, {"leak", "1"});
+  auto clean = run_program(DOVRA_RUN_END_PROBE, {"normal", "1"});
+  EXPECT_NE(leaking.exit_status, 0);
+  EXPECT_NE(leaking.standard_error.find("LeakSanitizer: detected memory leaks"), std::string::npos);
+  EXPECT_EQ(clean.exit_status, 0);
+  EXPECT_EQ(clean.standard_error, "");
+#else
+  GTEST_SKIP() << "only the sanitizer build checks for leaks";
+#endif
+}
+
 TEST(RealToInteger, TruncatesThroughSixtyFourBitsAndRoundsHalvesAway) {
   const struct {
     double value;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,14 @@ constexpr int STOP_STATUS = 84343 % 256;
 struct LongScenario {
   std::string directory;
   std::string results;  // of a whole run
+  LongScenario() = default;
+  LongScenario(LongScenario&& other) noexcept
+      : directory(std::exchange(other.directory, {})), results(std::move(other.results)) {}
+  LongScenario& operator=(LongScenario&&) = delete;
+  ~LongScenario() {
+    std::error_code ignored;
+    if (!directory.empty()) std::filesystem::remove_all(directory, ignored);
+  }
 };
 const std::optional<LongScenario>& long_scenario() {
   static const std::optional<LongScenario> scenario = []() -> std::optional<LongScenario> {
@@ -136,7 +145,6 @@ const std::optional<LongScenario>& long_scenario() {
     std::filesystem::remove("dovra.out");
     std::filesystem::remove("dovra.lst");
     std::filesystem::current_path(previous);
-    std::atexit([] { std::filesystem::remove_all(long_scenario()->directory); });
     return s;
 #else
     return std::nullopt;

@@ -1,0 +1,18 @@
+// Fuzz target of dovra-merge: its reader of SP3 orbit files (SP3-a, c and d). A bad file must be
+// an InputError of one line naming the file; nothing else may escape the reader.
+#include <cstdint>
+
+#include "harness.hpp"
+#include "input/text_source.hpp"
+#include "orbit_product.hpp"
+#include "tool_input_file.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string path = dovra::fuzzing::write_scratch_file("orbits.sp3", data, size);
+  try {
+    dovra::merge::read_orbit_files({path});
+  } catch (const dovra::merge::InputError& error) {
+    dovra::fuzzing::expect_one_line_naming(error.what(), path);
+  }
+  return 0;
+}
