@@ -179,6 +179,8 @@ TEST(Signals, EndTheRunKeepingEveryRecordAndThenKillTheProcess) {
     write_file("dovra.lst", "an earlier run's listing\r\n");
     Launch launch;
     launch.command = {DOVRA};
+    // At the lowest priority, so that a busy machine slows the run rather than this test.
+    launch.prepare_child = [] { (void)nice(19); };
     // Part way: once the first buffer of results is in the file.
     launch.while_running = [signal_number](int pid) {
       struct stat status {};
