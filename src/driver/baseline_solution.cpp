@@ -28,7 +28,13 @@ Vec3 unit_line_of_sight(const StationEpoch& station_2, std::size_t slot) {
 
 void solve_epoch(const EpochData& epoch, const StationSetup& setup, NormalEquations& equations,
                  OutputFile& results) {
-  if (epoch.reference_slot == NO_REFERENCE) return;
+  std::string line;
+  if (solve_epoch_line(epoch, setup, equations, line)) results.write_record(line);
+}
+
+bool solve_epoch_line(const EpochData& epoch, const StationSetup& setup,
+                      NormalEquations& equations, std::string& line) {
+  if (epoch.reference_slot == NO_REFERENCE) return false;
   const StationEpoch& station_1 = epoch.stations[0];
   const StationEpoch& station_2 = epoch.stations[1];
   auto usable_slot = [&](std::size_t k) {
@@ -36,7 +42,7 @@ void solve_epoch(const EpochData& epoch, const StationSetup& setup, NormalEquati
            is_usable(station_1.geometry[k].range) && is_usable(station_2.geometry[k].range);
   };
   const std::size_t r = static_cast<std::size_t>(epoch.reference_slot - 1);
-  if (!usable_slot(r)) return;
+  if (!usable_slot(r)) return false;
 
   const double observed_single = station_2.l1_code[r] - station_1.l1_code[r];
   const double computed_single = station_2.geometry[r].range - station_1.geometry[r].range;
@@ -56,7 +62,7 @@ void solve_epoch(const EpochData& epoch, const StationSetup& setup, NormalEquati
     entry.misclosure = computed - observed;
     entry.design_row = {-(u.x - u_reference.x), -(u.y - u_reference.y), -(u.z - u_reference.z)};
   }
-  if (n < MIN_DOUBLE_DIFFERENCES) return;
+  if (n < MIN_DOUBLE_DIFFERENCES) return false;
 
   normal_equations_reset(equations);
   for (std::int32_t i = 0; i < n; ++i) {
@@ -82,9 +88,10 @@ void solve_epoch(const EpochData& epoch, const StationSetup& setup, NormalEquati
   if (!cartesian_to_geodetic(x, y, z, latitude, longitude, height)) {
     stop_with_code(StopCode::CORRECTED_CONVERSION);
   }
-  write_fixed_record(results, RESULT_LINE_LAYOUT,
-                     {station_1.epoch_time, latitude * DEGREES_PER_RADIAN,
-                      longitude * DEGREES_PER_RADIAN, height, n});
+  line = format_fixed_record(RESULT_LINE_LAYOUT, {station_1.epoch_time,
+                                                 latitude * DEGREES_PER_RADIAN,
+                                                 longitude * DEGREES_PER_RADIAN, height, n});
+  return true;
 }
 
 }  // namespace dovra

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "common/vec3.hpp"
 #include "driver/epoch_preparation.hpp"
@@ -34,5 +35,10 @@ struct DoubleDifference {
 // floating-point error.
 void solve_epoch(const EpochData& epoch, const StationSetup& setup, NormalEquations& equations,
                  OutputFile& results);
+
+// solve_epoch without the file: the result line's text into `line` and true, or false when the
+// epoch gives no line. Stops as solve_epoch.
+bool solve_epoch_line(const EpochData& epoch, const StationSetup& setup,
+                      NormalEquations& equations, std::string& line);
 
 }  // namespace dovra

@@ -34,8 +34,7 @@ std::int32_t choose_reference_satellite(const EpochData& epoch) {
   return reference;
 }
 
-bool prepare_epoch(InputFile& observations, const StationSetup& setup, const OrbitTable& table,
-                   double epoch_interval, EpochData& epoch) {
+bool read_epoch_head(InputFile& observations, double epoch_interval, EpochData& epoch) {
   double time_1 = 0.0;
   double time_2 = 0.0;
   if (!read_free_values(observations, {&time_1, &time_2, &epoch.satellite_count}, true)) {
@@ -44,34 +43,45 @@ bool prepare_epoch(InputFile& observations, const StationSetup& setup, const Orb
   if (epoch.satellite_count < 1 || epoch.satellite_count > MAX_SATELLITES) {
     stop_with_code(StopCode::SATELLITE_COUNT);
   }
+  align_to_grid(time_1, epoch_interval, epoch.stations[0]);
+  align_to_grid(time_2, epoch_interval, epoch.stations[1]);
+  return true;
+}
+
+void read_satellite_record(InputFile& observations, std::size_t k, EpochData& epoch) {
   StationEpoch& station_1 = epoch.stations[0];
   StationEpoch& station_2 = epoch.stations[1];
-  align_to_grid(time_1, epoch_interval, station_1);
-  align_to_grid(time_2, epoch_interval, station_2);
-  const std::array<Vec3, 2> points = {geometry_point(setup.stations[0]).cartesian,
-                                      geometry_point(setup.stations[1]).cartesian};
-
+  double& code_1 = station_1.l1_code[k];
+  double& code_2 = station_2.l1_code[k];
   // The six values that are not first-frequency code ranges are read and take part in nothing.
   double phase_1 = 0.0, phase_2 = 0.0, code2_1 = 0.0, code2_2 = 0.0, phase2_1 = 0.0,
          phase2_2 = 0.0;
-  for (std::int32_t slot = 1; slot <= epoch.satellite_count; ++slot) {
-    const std::size_t k = static_cast<std::size_t>(slot - 1);
-    double& code_1 = station_1.l1_code[k];
-    double& code_2 = station_2.l1_code[k];
-    read_free_values(observations, {&epoch.prn[k], &code_1, &code_2, &phase_1, &phase_2,
-                                    &code2_1, &code2_2, &phase2_1, &phase2_2});
-    // Clock term: a present code range is moved to the grid time with the station's offset.
-    if (code_1 < MISSING_VALUE_LIMIT) code_1 = code_1 - SPEED_OF_LIGHT * station_1.time_offset;
-    if (code_2 < MISSING_VALUE_LIMIT) code_2 = code_2 - SPEED_OF_LIGHT * station_2.time_offset;
+  read_free_values(observations, {&epoch.prn[k], &code_1, &code_2, &phase_1, &phase_2, &code2_1,
+                                  &code2_2, &phase2_1, &phase2_2});
+  // Clock term: a present code range is moved to the grid time with the station's offset.
+  if (code_1 < MISSING_VALUE_LIMIT) code_1 = code_1 - SPEED_OF_LIGHT * station_1.time_offset;
+  if (code_2 < MISSING_VALUE_LIMIT) code_2 = code_2 - SPEED_OF_LIGHT * station_2.time_offset;
+}
 
-    // Geometry from station 1, then from station 2.
-    for (std::size_t s = 0; s < 2; ++s) {
-      StationEpoch& station = epoch.stations[s];
-      station.geometry_found[k] = satellite_geometry(epoch.prn[k], table, station.epoch_time,
-                                                     points[s], station.l1_code[k],
-                                                     station.geometry[k]);
-      if (!station.geometry_found[k]) station.geometry[k].range = 0.0;
-    }
+void compute_satellite_geometry(const StationSetup& setup, const OrbitTable& table, std::size_t k,
+                                EpochData& epoch) {
+  // Geometry from station 1, then from station 2.
+  for (std::size_t s = 0; s < 2; ++s) {
+    StationEpoch& station = epoch.stations[s];
+    station.geometry_found[k] =
+        satellite_geometry(epoch.prn[k], table, station.epoch_time,
+                           geometry_point(setup.stations[s]).cartesian, station.l1_code[k],
+                           station.geometry[k]);
+    if (!station.geometry_found[k]) station.geometry[k].range = 0.0;
+  }
+}
+
+bool prepare_epoch(InputFile& observations, const StationSetup& setup, const OrbitTable& table,
+                   double epoch_interval, EpochData& epoch) {
+  if (!read_epoch_head(observations, epoch_interval, epoch)) return false;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(epoch.satellite_count); ++k) {
+    read_satellite_record(observations, k, epoch);
+    compute_satellite_geometry(setup, table, k, epoch);
   }
   epoch.reference_slot = choose_reference_satellite(epoch);
   return true;

@@ -49,4 +49,14 @@ std::int32_t choose_reference_satellite(const EpochData& epoch);
 bool prepare_epoch(InputFile& observations, const StationSetup& setup, const OrbitTable& table,
                    double epoch_interval, EpochData& epoch);
 
+// The steps of prepare_epoch, in the order it takes them, for a reader that runs ahead of the
+// geometry. read_epoch_head reads the epoch record (false at the end of the file), checks the
+// satellite count and aligns both stations to the grid; read_satellite_record reads the record
+// of slot k (from 0) and applies the clock term; compute_satellite_geometry computes slot k's
+// geometry from both stations. Targets of values the file leaves null keep what `epoch` held.
+bool read_epoch_head(InputFile& observations, double epoch_interval, EpochData& epoch);
+void read_satellite_record(InputFile& observations, std::size_t k, EpochData& epoch);
+void compute_satellite_geometry(const StationSetup& setup, const OrbitTable& table, std::size_t k,
+                                EpochData& epoch);
+
 }  // namespace dovra

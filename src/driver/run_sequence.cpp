@@ -2,6 +2,7 @@
 #include "driver/run_sequence.hpp"
 
 #include "driver/baseline_solution.hpp"
+#include "driver/epoch_pipeline.hpp"
 #include "driver/file_names.hpp"
 #include "driver/epoch_preparation.hpp"
 #include "driver/station_setup.hpp"
@@ -33,9 +34,13 @@ std::int64_t epoch_budget(double span_start, double span_end, double epoch_inter
   return std::int64_t{span_epochs} + 1;
 }
 
-void run_epochs(const OrbitTable& table) {
+void run_epochs(const OrbitTable& table, int solvers) {
   const double interval = station_setup.epoch_interval;
   std::int64_t budget = epoch_budget(station_setup.span_start, station_setup.span_end, interval);
+  if (solvers > 0) {
+    run_epochs_in_parallel(observations, station_setup, table, budget, results, solvers);
+    return;
+  }
   // The span only sizes the loop: epochs are taken in file order, whatever their times.
   while (budget > 0) {
     if (!prepare_epoch(observations, station_setup, table, interval, epoch_data)) break;
@@ -61,7 +66,8 @@ void run_program(const InputContents* contents) {
   orbits.rewind();
   load_orbit_table(orbits, station_setup.reference_mjd, orbit_table);
   orbits.close();
-  run_epochs(orbit_table);
+  // In-process harnesses run the sequential loop; a run of the program uses the machine.
+  run_epochs(orbit_table, contents != nullptr ? 0 : solver_threads());
   // "End of Processing" says that every result is in its file: it follows their write-out.
   results.flush();
   write_free_record(listing, {LISTING_CLOSING});

@@ -13,8 +13,9 @@ std::int64_t epoch_budget(double span_start, double span_end, double epoch_inter
 
 struct OrbitTable;
 // The epoch loop: prepares and solves the observation file's epochs in file order until the
-// budget of the header's span is used up or the file has no further epoch.
-void run_epochs(const OrbitTable& table);
+// budget of the header's span is used up or the file has no further epoch; with `solvers`
+// threads besides this one computing the epochs (0: this thread alone), writing the same lines.
+void run_epochs(const OrbitTable& table, int solvers);
 
 // The contents of the two input files, for harnesses that run the program in-process.
 struct InputContents {

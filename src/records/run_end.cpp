@@ -21,6 +21,7 @@
 #endif
 
 #include "records/console.hpp"
+#include "records/ending_capture.hpp"
 #include "records/record_files.hpp"
 
 namespace dovra {
@@ -190,7 +191,22 @@ void open_missing_standard_descriptors() {
 
 void end_run(int status) { finish_run(status, false); }
 
+// The text of `from` into the fixed buffer `to`, cut to fit.
+template <std::size_t N>
+void copy_text(std::string_view from, char (&to)[N]) noexcept {
+  const std::size_t n = std::min(from.size(), N - 1);
+  for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  to[n] = '\0';
+}
+
 void stop_with_code(StopCode code) {
+  {
+    CapturedEnding captured;
+    captured.kind = CapturedEnding::Kind::STOP;
+    captured.stop = code;
+    capture_ending_if_armed(captured);
+  }
+  run_ending_prelude();
   const int status = static_cast<int>(code);
   write_console_text(Message().add("Return code ").add(status).add("\r\n").text());
   end_run(status);
@@ -198,12 +214,29 @@ void stop_with_code(StopCode code) {
 
 void fatal_record_error(FileOperation operation, std::string_view file_name, RecordErrorCode code,
                         std::string_view reason) {
+  {
+    CapturedEnding captured;
+    captured.kind = CapturedEnding::Kind::RECORD_ERROR;
+    captured.operation = operation;
+    captured.record_error = code;
+    copy_text(file_name, captured.file_name);
+    copy_text(reason, captured.reason);
+    capture_ending_if_armed(captured);
+  }
+  run_ending_prelude();
   if (ending) ::_exit(1);
   write_record_error(operation, file_name, code, reason);
   end_run(1);
 }
 
 void floating_point_error(FloatingPointFault fault) noexcept {
+  {
+    CapturedEnding captured;
+    captured.kind = CapturedEnding::Kind::FLOATING_POINT;
+    captured.fault = fault;
+    capture_ending_if_armed(captured);
+  }
+  run_ending_prelude();
   if (ending) ::_exit(1);
   std::string_view what = fault == FloatingPointFault::DIVIDE_BY_ZERO ? "divide by zero"
                           : fault == FloatingPointFault::OVERFLOW_RANGE ? "overflow"
