@@ -322,7 +322,8 @@ def job_summary(job, job_dir, plot=True):
     row.update(status="ok", exit_status="0", epochs=str(statistics["epochs"]))
     for axis in ("north", "east", "up"):
         if axis in statistics:
-            row[axis + "_mean_m"] = f"{statistics[axis][0]:.4f}"
+            # + 0.0 turns a negative zero into zero, so that a mean of -0.00001 prints 0.0000.
+            row[axis + "_mean_m"] = f"{round(statistics[axis][0], 4) + 0.0:.4f}"
             row[axis + "_sd_m"] = f"{statistics[axis][1]:.4f}"
     return row
 
