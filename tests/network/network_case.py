@@ -189,9 +189,12 @@ def run_workflow(snakemake_command, root, config=()):
     return process.returncode, process.stdout
 
 
-def run_case(tools, root, snakemake_command):
+def run_case(tools, root, snakemake_command, grouped=False):
     """Builds the network in root and runs the workflow four times, checking each run;
-    snakemake_command must end with its --config items. Returns the seconds of each run."""
+    snakemake_command must end with its --config items. Returns the seconds of each run.
+    Grouped (several jobs in one cluster task), a failed job takes the results of its group's
+    other jobs of that run with it, so the first run is followed by a second that completes
+    them."""
     good = build_network(tools, root)
     seconds = []
 
@@ -204,6 +207,8 @@ def run_case(tools, root, snakemake_command):
     # First run: every job runs; the broken and the crowded job fail, the others go on.
     status, output = timed()
     check(status != 0, "the first run succeeded in spite of two failing jobs:\n" + output)
+    if grouped:
+        status, output = timed()
     check_results(root, OK_JOBS, (BROKEN_JOB, CROWDED_JOB))
 
     # Second run: nothing is stale, and the two final failures are not tried again.

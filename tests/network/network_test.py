@@ -27,6 +27,7 @@ def main():
     parser.add_argument("--keep", help="build the network in this folder and keep it")
     parser.add_argument("--cores", default="2", help="cores of the local executor")
     parser.add_argument("--profile", help="run through this Snakemake profile (a cluster)")
+    parser.add_argument("--group", type=int, help="jobs per cluster task (group components)")
     args = parser.parse_args()
     args.bindir, args.workflow = os.path.abspath(args.bindir), os.path.abspath(args.workflow)
 
@@ -51,10 +52,12 @@ def main():
     os.environ.setdefault("XDG_CACHE_HOME", os.path.join(root, "cache"))
     executor = ["--profile", os.path.abspath(args.profile)] if args.profile else ["--cores",
                                                                                     args.cores]
+    if args.group:
+        executor += ["--group-components", f"baseline={args.group}"]
     command = [snakemake, "-s", os.path.join(args.workflow, "Snakefile")] + executor + [
         "--keep-going", "--config", "jobs=jobs.tsv", f"bindir={args.bindir}"]
     try:
-        seconds = network_case.run_case(tools, root, command)
+        seconds = network_case.run_case(tools, root, command, grouped=bool(args.group))
     except network_case.CheckFailed as failure:
         print(f"FAILED: {failure}\n(runs logged in {root}/snakemake-runs.log)")
         return 1

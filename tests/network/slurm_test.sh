@@ -5,7 +5,7 @@
 # three daemons by their process ids. Needs root (munged and slurmd as root), Debian's
 # slurm-wlm, munge and snakemake.
 #
-#   tests/network/slurm_test.sh BUILD_DIR [SCRATCH_DIR]
+#   tests/network/slurm_test.sh BUILD_DIR [SCRATCH_DIR [JOBS_PER_TASK]]
 #
 # Exit status 0 when every check passed, 1 when one failed, 77 when a package is missing.
 set -euo pipefail
@@ -127,7 +127,7 @@ grep -q "hello from $job" "$scratch/hello.log"
 status=0
 timeout 300 python3 "$source_dir/tests/network/network_test.py" --bindir "$build_dir" \
   --workflow "$source_dir/workflow" --profile "$source_dir/workflow/profiles/slurm" \
-  --keep "$scratch/network" || status=$?
+  --keep "$scratch/network" ${3:+--group "$3"} || status=$?
 end=$(date +%s.%N)
 echo "Slurm tasks run: $(ls "$scratch/network/slurm-logs" 2> /dev/null | wc -l)"
 echo "total $(python3 -c "print(f'{$end - $begin:.1f}')") s"
