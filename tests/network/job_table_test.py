@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+# The job table: what dovra-jobs writes from its patterns (day fields, long names, adjacent
+# orbits, missing files) and what the workflow refuses when it reads a table.
+#
+#   job_table_test.py SOURCE/workflow
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+WORKFLOW = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else None
+sys.path.insert(0, os.path.join(WORKFLOW or ".", "scripts"))
+import dovra_network  # noqa: E402
+
+
+def touch(folder, *names):
+    for name in names:
+        with open(os.path.join(folder, name), "w", encoding="utf-8"):
+            pass
+
+
+class JobTableTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="dovra-jobs-")
+        self.data = self.folder.name
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def jobs(self, *options):
+        """Runs dovra-jobs; returns its exit status, its table rows and its standard error."""
+        table = os.path.join(self.data, "jobs.tsv")
+        if os.path.exists(table):
+            os.remove(table)
+        process = subprocess.run(
+            [sys.executable, os.path.join(WORKFLOW, "dovra-jobs"), "--data", self.data,
+             "-o", table] + list(options), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            text=True)
+        rows = []
+        if os.path.exists(table):
+            with open(table, encoding="utf-8") as text:
+                lines = text.read().splitlines()
+            header = lines[0].split("\t")
+            rows = [dict(zip(header, line.split("\t"))) for line in lines[1:]]
+        return process.returncode, rows, process.stderr
+
+    def test_short_names_and_day_fields(self):
+        # 2024-12-31 is day 366 of a leap year and GPS week 2347, day 2; the next day is
+        # 2025-01-01, day 001.
+        touch(self.data, "base3660.24o", "rov13660.24o", "base0010.25o", "rov10010.25o",
+              "igs23472.sp3", "igs23473.sp3")
+        status, rows, _ = self.jobs("-b", "BASE", "-r", "ROV1", "-f", "2024-12-31",
+                                    "-l", "2025-01-01", "--orbit", "igs{gpsweek}{dow}.sp3",
+                                    "--reference", "rov1=1,2,3",
+                                    "--base-position", "4,5,6")
+        self.assertEqual(status, 0)
+        self.assertEqual([(r["job"], r["base"], r["rover"], r["orbit"]) for r in rows],
+                         [("rov1_2024366", "base3660.24o", "rov13660.24o", "igs23472.sp3"),
+                          ("rov1_2025001", "base0010.25o", "rov10010.25o", "igs23473.sp3")])
+        self.assertEqual({r["reference"] for r in rows}, {"1,2,3"})
+        self.assertEqual({r["merge_options"] for r in rows}, {"--base-position 4,5,6"})
+
+    def test_long_names_need_nine_character_ids(self):
+        touch(self.data, "TSKB00JPN_R_20210780000_01D_30S_MO.rnx",
+              "SEPT00JPN_R_20210780000_01D_30S_MO.rnx", "brdc0780.21n")
+        status, rows, _ = self.jobs("-b", "TSKB00JPN", "-r", "SEPT00JPN", "-f", "2021-03-19",
+                                    "--obs", "long", "--nav", "brdc{doy}0.{yy}n")
+        self.assertEqual(status, 0)
+        self.assertEqual((rows[0]["job"], rows[0]["rover"], rows[0]["nav"]),
+                         ("sept00jpn_2021078", "SEPT00JPN_R_20210780000_01D_30S_MO.rnx",
+                          "brdc0780.21n"))
+        status, _, error = self.jobs("-b", "TSKB", "-r", "SEPT", "-f", "2021-03-19",
+                                     "--obs", "long", "--nav", "brdc{doy}0.{yy}n")
+        self.assertEqual(status, 2)
+        self.assertIn("9-character", error)
+
+    def test_adjacent_orbits_where_they_exist(self):
+        touch(self.data, "base0700.24o", "rov10700.24o", "o070.sp3", "o071.sp3")
+        status, rows, _ = self.jobs("-b", "BASE", "-r", "ROV1", "-f", "2024-03-10",
+                                    "--orbit", "o{doy}.sp3", "--adjacent-orbits")
+        self.assertEqual(status, 0)
+        self.assertEqual(rows[0]["orbit"], "o070.sp3 o071.sp3")
+
+    def test_missing_files_kept_skipped_or_refused(self):
+        touch(self.data, "base0700.24o", "rov10700.24o", "o070.sp3")
+        common = ["-b", "BASE", "-r", "ROV1,ROV2", "-f", "2024-03-10", "--orbit", "o{doy}.sp3"]
+        for missing, status_expected, jobs_expected in (
+                ("keep", 0, ["rov1_2024070", "rov2_2024070"]),
+                ("skip", 0, ["rov1_2024070"]),
+                ("fail", 1, [])):
+            with self.subTest(missing=missing):
+                status, rows, error = self.jobs(*common, "--missing", missing)
+                self.assertEqual(status, status_expected)
+                self.assertEqual([r["job"] for r in rows], jobs_expected)
+                self.assertIn("rov20700.24o", error)
+
+    def test_tables_the_workflow_refuses(self):
+        cases = (
+            ("job\tbase\trover\torbt\n", "unknown column 'orbt'"),
+            ("base\trover\n", "no 'job' column"),
+            ("job\tbase\trover\torbit\na\tb\tr\to\na\tb\tr\to\n", "job 'a' appears twice"),
+            ("job\tbase\trover\torbit\na/b\tb\tr\to\n", "job name 'a/b'"),
+            ("job\tbase\trover\n a\tb\tr\n", "needs 'orbit' or 'nav'"),
+            ("job\tbase\torbit\na\tb\to\n", "needs 'base' and 'rover'"),
+            ("job\ttarsel\torbit\tbase\na\tt\to\tb\n", "takes no base"),
+            ("job\ttarsel\torbit\na\tt\to1 o2\n", "exactly one orbit file"),
+            ("job\tbase\trover\torbit\treference\na\tb\tr\to\t1,2\n", "is not X,Y,Z"),
+            ("job\tbase\trover\torbit\tmerge_options\na\tb\tr\to\t--code 'C1C\n",
+             "merge_options"),
+            ("# nothing\n", "no header line"),
+        )
+        path = os.path.join(self.data, "table.tsv")
+        for text, message in cases:
+            with self.subTest(message=message):
+                with open(path, "w", encoding="utf-8") as table:
+                    table.write(text)
+                with self.assertRaises(dovra_network.TableError) as raised:
+                    dovra_network.read_job_table(path)
+                self.assertIn(message, str(raised.exception))
+
+    def test_table_paths_lists_and_prepared_jobs(self):
+        path = os.path.join(self.data, "table.tsv")
+        with open(path, "w", encoding="utf-8") as table:
+            table.write("# comment\njob\tbase\trover\torbit\tmerge_options\ttarsel\n\n"
+                        "a\tb.o\t/abs/r.o\to1 o2\t--exclude G14 --interval 30\t\n"
+                        "p\t\t\to3\t\tt.out\n")
+        merged, prepared = dovra_network.read_job_table(path)
+        self.assertEqual(merged.input_files(), [os.path.join(self.data, "b.o"), "/abs/r.o",
+                                                os.path.join(self.data, "o1"),
+                                                os.path.join(self.data, "o2")])
+        self.assertEqual(dovra_network.step_command(merged, "merge", "/bin"),
+                         ["/bin/dovra-merge", "--orbit", os.path.join(self.data, "o1"),
+                          "--orbit", os.path.join(self.data, "o2"), "--exclude", "G14",
+                          "--interval", "30", os.path.join(self.data, "b.o"), "/abs/r.o"])
+        self.assertTrue(prepared.prepared)
+        self.assertEqual(prepared.input_files(), [os.path.join(self.data, "t.out"),
+                                                  os.path.join(self.data, "o3")])
+
+
+if __name__ == "__main__":
+    unittest.main()
