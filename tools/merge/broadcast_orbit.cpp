@@ -14,7 +14,7 @@ namespace dovra::merge {
 
 namespace {
 
-// Constants of the GPS user algorithm (WGS 84 values as the interface specification fixes them).
+// Constants of the GPS user algorithm (WGS 84 values as IS-GPS-200 fixes them).
 constexpr double GM = 3.986005e14;                  // m³/s², Earth's gravitational constant
 constexpr double OMEGA_EARTH = 7.2921151467e-5;     // rad/s, Earth's rotation rate
 constexpr double DEFAULT_FIT_HOURS = 4.0;           // h, fit interval when the file gives none
