@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "input/text_source.hpp"
+#include "text_fields.hpp"
 
 namespace dovra::merge {
 
@@ -20,44 +21,6 @@ constexpr double OMEGA_EARTH = 7.2921151467e-5;     // rad/s, Earth's rotation r
 constexpr double DEFAULT_FIT_HOURS = 4.0;           // h, fit interval when the file gives none
 constexpr std::int64_t TABLE_INTERVAL = 900 * NANOSECONDS_PER_SECOND;
 constexpr int KEPLER_ITERATIONS = 30;
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-std::string_view columns(const std::string& line, std::size_t first, std::size_t width) {
-  if (first >= line.size()) return {};
-  return std::string_view(line).substr(first, width);
-}
-
-std::optional<int> integer_field(std::string_view text) {
-  text = trimmed(text);
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (status != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-// A D19.12 field: blank is 0; the exponent letter may be D, d, E or e.
-std::optional<double> real_field(std::string_view text) {
-  text = trimmed(text);
-  if (text.empty()) return 0.0;
-  std::string copy(text);
-  for (char& c : copy) {
-    if (c == 'D' || c == 'd') c = 'E';
-  }
-  const char* first = copy.data();
-  if (*first == '+') ++first;
-  double value = 0.0;
-  const auto [end, status] = std::from_chars(first, copy.data() + copy.size(), value);
-  if (status != std::errc() || end != copy.data() + copy.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 std::int64_t floor_divide(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
@@ -74,7 +37,7 @@ void read_one_file(const std::string& path, std::vector<BroadcastEphemeris>& rec
   if (!source.next_line(line) || trimmed(columns(line, 60, 20)) != "RINEX VERSION / TYPE") {
     fail("not a RINEX navigation file (no RINEX VERSION / TYPE on line 1)");
   }
-  const auto version = real_field(columns(line, 0, 9));
+  const auto version = real_field(columns(line, 0, 9), true);
   if (!version || *version < 2.0 || *version >= 4.0) {
     fail("unsupported navigation file version (RINEX 2 and 3 are read)");
   }
@@ -152,14 +115,16 @@ void read_one_file(const std::string& path, std::vector<BroadcastEphemeris>& rec
     eph.toc = gps_time(date, *hour, *minute, *seconds);
     double values[32];
     for (int k = 0; k < 3; ++k) {
-      const auto value = real_field(columns(line, first_value + 19 * static_cast<std::size_t>(k), 19));
+      const auto value =
+          real_field(columns(line, first_value + 19 * static_cast<std::size_t>(k), 19), true);
       if (!value) fail("unreadable clock parameter");
       values[k] = *value;
     }
     for (int l = 0; l < 7; ++l) {
       if (!source.next_line(line)) fail("file ends inside a navigation record");
       for (int k = 0; k < 4; ++k) {
-        const auto value = real_field(columns(line, indent + 19 * static_cast<std::size_t>(k), 19));
+        const auto value =
+            real_field(columns(line, indent + 19 * static_cast<std::size_t>(k), 19), true);
         if (!value) fail("unreadable broadcast orbit parameter");
         values[3 + 4 * l + k] = *value;
       }

@@ -8,46 +8,14 @@
 #include <string_view>
 
 #include "input/text_source.hpp"
+#include "text_fields.hpp"
 
 namespace dovra::merge {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-// Columns [first, first + width) of a line (0-based), blanks where the line is shorter.
-std::string_view columns(const std::string& line, std::size_t first, std::size_t width) {
-  if (first >= line.size()) return {};
-  return std::string_view(line).substr(first, width);
-}
-
 std::string label_of(const std::string& line) {
   return std::string(trimmed(columns(line, 60, 20)));
-}
-
-std::optional<int> integer_field(std::string_view text) {
-  text = trimmed(text);
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (status != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<double> real_field(std::string_view text) {
-  text = trimmed(text);
-  if (text.empty()) return 0.0;
-  if (text.front() == '+') text.remove_prefix(1);
-  double value = 0.0;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
 }
 
 // An F14.3 observation field as thousandths: ABSENT when blank or zero (the file's two ways of

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "input/text_source.hpp"
+#include "text_fields.hpp"
 
 namespace dovra::merge {
 
@@ -16,38 +17,6 @@ namespace {
 constexpr double ABSENT_CLOCK_LIMIT = 999990.0;  // microseconds; SP3 writes 999999.999999
 constexpr const char* ABSENT_ENTRY_TEXT =
     "      0.000000      0.000000      0.000000 999999.999999";
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
-std::string_view columns(const std::string& line, std::size_t first, std::size_t width) {
-  if (first >= line.size()) return {};
-  return std::string_view(line).substr(first, width);
-}
-
-std::optional<int> integer_field(std::string_view text) {
-  text = trimmed(text);
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (status != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<double> real_field(std::string_view text) {
-  text = trimmed(text);
-  if (text.empty()) return 0.0;
-  if (text.front() == '+') text.remove_prefix(1);
-  double value = 0.0;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (status != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 std::int64_t round_divide(std::int64_t a, std::int64_t b) {
   // Nearest integer of a / b for b > 0, halves away from zero.
