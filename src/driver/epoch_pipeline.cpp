@@ -71,6 +71,9 @@ class Pipeline {
  public:
   Pipeline(const StationSetup& setup, const OrbitTable& table, OutputFile& results)
       : setup_(setup), table_(table), results_(results), ring_(RING_SIZE) {}
+  ~Pipeline() { finish(); }
+  Pipeline(const Pipeline&) = delete;
+  Pipeline& operator=(const Pipeline&) = delete;
 
   void start(int solvers) {
     for (int k = 0; k < solvers; ++k) threads_.emplace_back([this] { solve_epochs(); });
@@ -295,18 +298,16 @@ int solver_threads() {
 void run_epochs_in_parallel(InputFile& observations, const StationSetup& setup,
                             const OrbitTable& table, std::int64_t budget, OutputFile& results,
                             int solvers) {
-  // The pipeline lives to the end of the process: an ending may come from any point of it.
-  static Pipeline* pipeline = nullptr;
-  pipeline = new Pipeline(setup, table, results);
-  pipeline->start(solvers);
-  active_pipeline = pipeline;
+  // An ending anywhere below ends the process from inside run(): the pipeline and its threads
+  // are never unwound, only a normal end of the loop reaches finish().
+  Pipeline pipeline(setup, table, results);
+  pipeline.start(solvers);
+  active_pipeline = &pipeline;
   set_ending_prelude(pipeline_prelude);
-  pipeline->run(observations, budget, setup.epoch_interval);
+  pipeline.run(observations, budget, setup.epoch_interval);
   set_ending_prelude(nullptr);
   active_pipeline = nullptr;
-  pipeline->finish();
-  delete pipeline;
-  pipeline = nullptr;
+  pipeline.finish();
 }
 
 }  // namespace dovra
