@@ -21,6 +21,7 @@ constexpr double OMEGA_EARTH = 7.2921151467e-5;     // rad/s, Earth's rotation r
 constexpr double DEFAULT_FIT_HOURS = 4.0;           // h, fit interval when the file gives none
 constexpr std::int64_t TABLE_INTERVAL = 900 * NANOSECONDS_PER_SECOND;
 constexpr int KEPLER_ITERATIONS = 30;
+constexpr double MAX_GPS_WEEK = 11000.0;  // continuous GPS week of the year 2190
 
 std::int64_t floor_divide(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
@@ -152,6 +153,11 @@ void read_one_file(const std::string& path, std::vector<BroadcastEphemeris>& rec
     eph.week = values[21];
     eph.health = values[24];
     eph.fit_hours = values[28];
+    // A week or time of ephemeris beyond any real one (the GPS time of nanoseconds reaches past
+    // the year 2200) marks a damaged record, left out like one without an orbit.
+    const bool plausible_time = eph.week >= 0.0 && eph.week <= MAX_GPS_WEEK &&
+                                eph.toe_seconds >= 0.0 && eph.toe_seconds <= SECONDS_PER_WEEK;
+    if (!plausible_time) continue;
     eph.toe = static_cast<std::int64_t>(std::llround(eph.week)) * SECONDS_PER_WEEK *
                   NANOSECONDS_PER_SECOND +
               std::llround(eph.toe_seconds * 1e9);

@@ -8,6 +8,9 @@ namespace dovra::merge {
 
 namespace {
 
+// The last year a date may have: GPS time in nanoseconds since 1980 overflows 64 bits in 2272.
+constexpr int MAX_YEAR = 2200;
+
 // Floor division for a positive divisor.
 std::int64_t floor_divide(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
@@ -48,7 +51,7 @@ CalendarDate date_of_modified_julian_day(std::int64_t mjd) {
 }
 
 bool is_valid_date(const CalendarDate& date) {
-  if (date.month < 1 || date.month > 12 || date.day < 1 || date.year < 1900 || date.year > 2999) {
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.year < 1900 || date.year > MAX_YEAR) {
     return false;
   }
   const CalendarDate back = date_of_modified_julian_day(modified_julian_day(date));
@@ -84,7 +87,8 @@ std::optional<std::int64_t> parse_decimal_nanoseconds(std::string_view text) {
     } else if (c >= '0' && c <= '9') {
       digits = true;
       if (!point) {
-        if (whole > 100000000000LL) return std::nullopt;  // beyond any time of day or week
+        // Beyond any time of day or week; below 10^9 s the nanoseconds fit in 64 bits.
+        if (whole >= 100000000LL) return std::nullopt;
         whole = whole * 10 + (c - '0');
       } else if (fraction_digits < 9) {
         fraction = fraction * 10 + (c - '0');
