@@ -2,7 +2,10 @@
 #include "export_files.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 #include "common/constants.hpp"
 
@@ -90,10 +93,19 @@ std::string geojson_text(const ReportContext& context, const std::vector<ResultE
 }
 
 bool write_text_file(const std::string& path, const std::string& text, std::string& error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  // Written beside its place under a temporary name and renamed over it when whole, so that a
+  // failed write never leaves a half file over an earlier good one.
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  fs::path temporary = target;
+  temporary += ".tmp-" + std::to_string(::getpid());
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
   if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
   if (out) out.close();
-  if (!out) {
+  std::error_code code;
+  if (out) fs::rename(temporary, target, code);
+  if (!out || code) {
+    fs::remove(temporary, code);
     error = path + ": cannot be written";
     return false;
   }

@@ -5,6 +5,7 @@
 
 #include <GeographicLib/Geocentric.hpp>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -276,6 +277,32 @@ TEST(ReportRun, PictureIsSelfContainedSmallAndRenders) {
   EXPECT_EQ(render.exit_status, 0) << render.standard_error;
   const std::string png = read_file("long.png");
   EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+}  // namespace
+}  // namespace dovra::report
+
+namespace dovra::report {
+namespace {
+
+// Outputs are written under temporary names and renamed when whole: a file that cannot take
+// its place leaves the earlier one as it was and no temporary file behind.
+TEST(ReportRun, AFailedOutputLeavesTheEarlierFileAndNoTemporary) {
+  ScratchDir scratch;
+  write_file("dovra.out", RESULT_FILE);
+  write_file("dovra-report.svg", "earlier picture");
+  std::filesystem::create_directory("taken.csv");  // a directory where the CSV would go
+  RunResult run = run_report({"--csv", "taken.csv", "dovra.out"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_TRUE(contains(run.standard_error, "taken.csv")) << run.standard_error;
+  EXPECT_TRUE(std::filesystem::is_directory("taken.csv"));
+  EXPECT_NE(read_file("dovra-report.svg"), "earlier picture");  // the picture came first
+  run = run_report({"--no-plot", "--csv", "epochs.csv", "dovra.out"});
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+        << entry.path();
+  }
 }
 
 }  // namespace
