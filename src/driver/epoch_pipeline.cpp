@@ -22,6 +22,7 @@
 #include "driver/epoch_preparation.hpp"
 #include "geodesy/normal_equations.hpp"
 #include "records/ending_capture.hpp"
+#include "records/run_end.hpp"
 
 namespace dovra {
 namespace {
@@ -179,11 +180,8 @@ class Pipeline {
   // A solver thread: takes epochs in order of the file, solves them, hands the results back.
   void solve_epochs() {
     // Signals from outside and write errors belong to the reading thread, which owns the files.
-    sigset_t others;
-    sigemptyset(&others);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ, SIGQUIT}) {
-      sigaddset(&others, signal);
-    }
+    sigset_t others = termination_signals();
+    for (int signal : {SIGPIPE, SIGXFSZ, SIGQUIT}) sigaddset(&others, signal);
     pthread_sigmask(SIG_BLOCK, &others, nullptr);
     arm_traps();
     auto capture = std::make_unique<EndingCapture>();

@@ -40,16 +40,6 @@ void unregister_output(OutputFile* file) {
   }
 }
 
-// The signals that end a run from outside; they are held back while the main path writes a
-// buffer out, so that their ending never writes the same records a second time.
-sigset_t ending_signals() {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  sigaddset(&set, SIGHUP);
-  return set;
-}
 
 // Why a file is not one the program reads: only regular files have records to give.
 const char* not_regular_reason(mode_t mode) {
@@ -234,7 +224,7 @@ void OutputFile::write_record(std::string_view characters) {
     auto record = std::make_unique<char[]>(size);
     std::memcpy(record.get(), characters.data(), characters.size());
     std::memcpy(record.get() + characters.size(), "\r\n", 2);
-    sigset_t held = ending_signals(), previous;
+    sigset_t held = termination_signals(), previous;
     sigprocmask(SIG_BLOCK, &held, &previous);
     bool ok = !failed_ && write_bytes(record.get(), size);
     sigprocmask(SIG_SETMASK, &previous, nullptr);
@@ -256,7 +246,7 @@ void OutputFile::write_record(std::string_view characters) {
 void OutputFile::flush() { write_out_or_fail(); }
 
 void OutputFile::write_out_or_fail() {
-  sigset_t held = ending_signals(), previous;
+  sigset_t held = termination_signals(), previous;
   sigprocmask(SIG_BLOCK, &held, &previous);
   bool ok = write_out();
   sigprocmask(SIG_SETMASK, &previous, nullptr);

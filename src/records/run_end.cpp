@@ -103,14 +103,6 @@ void on_floating_point_trap(int, siginfo_t* info, void*) {
   floating_point_error(fault);
 }
 
-sigset_t termination_signals() noexcept {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  sigaddset(&set, SIGHUP);
-  return set;
-}
 
 // Writes out and closes every output file; reports each loss on standard error, once. Returns
 // true when a record was lost. Async-signal-safe.
@@ -188,6 +180,15 @@ void open_missing_standard_descriptors() {
 }
 
 }  // namespace
+
+sigset_t termination_signals() noexcept {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGHUP);
+  return set;
+}
 
 void end_run(int status) { finish_run(status, false); }
 

@@ -3,6 +3,7 @@
 // writes out every record already written to an output file before the process exits.
 #pragma once
 
+#include <csignal>
 #include <string_view>
 
 #include "records/end_codes.hpp"
@@ -29,6 +30,9 @@ namespace dovra {
 // end into status 1, so that a lost record is never reported as success. (Only a harness hook,
 // below, makes it throw.)
 [[noreturn]] void end_run(int status);
+
+// SIGINT, SIGTERM and SIGHUP: the signals that end a run from outside. Async-signal-safe.
+sigset_t termination_signals() noexcept;
 
 // Prepares the process for a run, before any file is opened: opens descriptors 0, 1 and 2 on
 // /dev/null where they are closed (so that no file of the run can take their place and receive
