@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "launch.hpp"
+#include "support/launch.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace dovra::testing {

@@ -2,15 +2,14 @@
 #include "support/scratch_dir.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "support/launch.hpp"
 
 namespace dovra::testing {
 
@@ -48,33 +47,15 @@ std::string read_file(const std::string& name) {
 bool file_exists(const std::string& name) { return std::filesystem::exists(name); }
 
 RunResult run_program(const std::string& program, const std::vector<std::string>& arguments) {
+  Launch run;
+  run.command.push_back(program);
+  run.command.insert(run.command.end(), arguments.begin(), arguments.end());
+  run.deadline_seconds = 3600.0;  // no test runs that long: a hang, not a slow machine
+  Outcome outcome = launch(run);
   RunResult result;
-  std::string out_name = std::filesystem::temp_directory_path() / "dovra-run-XXXXXX";
-  std::string err_name = out_name;
-  int out_fd = mkstemp(out_name.data());
-  int err_fd = mkstemp(err_name.data());
-  pid_t child = fork();
-  if (child == 0) {
-    int null_fd = open("/dev/null", O_RDONLY);
-    dup2(null_fd, STDIN_FILENO);
-    dup2(out_fd, STDOUT_FILENO);
-    dup2(err_fd, STDERR_FILENO);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
-  close(out_fd);
-  close(err_fd);
-  result.standard_output = read_file(out_name);
-  result.standard_error = read_file(err_name);
-  std::filesystem::remove(out_name);
-  std::filesystem::remove(err_name);
+  if (outcome.exited) result.exit_status = outcome.exit_status;
+  result.standard_output = std::move(outcome.standard_output);
+  result.standard_error = std::move(outcome.standard_error);
   return result;
 }
 

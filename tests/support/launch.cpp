@@ -1,5 +1,5 @@
 // Launching the program with its surroundings set up in the child, and watching it end.
-#include "launch.hpp"
+#include "support/launch.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
