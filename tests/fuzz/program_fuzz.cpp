@@ -12,6 +12,7 @@
 
 #include "driver/run_sequence.hpp"
 #include "harness.hpp"
+#include "support/whole_records.hpp"
 
 namespace {
 
@@ -45,15 +46,6 @@ std::string file_bytes(const char* name) {
   return bytes;
 }
 
-bool whole_records(const std::string& bytes) {
-  if (bytes.empty()) return true;
-  if (bytes.back() != '\n') return false;
-  for (std::size_t k = 0; k < bytes.size(); ++k) {
-    if (bytes[k] == '\n' && (k == 0 || bytes[k - 1] != '\r')) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -68,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::Ending ending = fuzzing::run_in_process([&] { run_program(&contents); });
   if (!ending.ended) fuzzing::finding("the program returned without ending its run");
   fuzzing::expect_defined_status(ending);
+  using dovra::testing::whole_records;
   if (!whole_records(file_bytes("dovra.out")) || !whole_records(file_bytes("dovra.lst"))) {
     fuzzing::finding("an output file that ends inside a record");
   }

@@ -14,6 +14,7 @@
 
 #include "support/launch.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/whole_records.hpp"
 
 namespace dovra::testing {
 namespace {
@@ -52,15 +53,6 @@ const Inputs& example() {
 const Written& whole_run() {
   static const Written run = run_on(example());
   return run;
-}
-
-bool whole_records(const std::string& bytes) {
-  if (bytes.empty()) return true;
-  if (bytes.back() != '\n') return false;
-  for (std::size_t k = 0; k < bytes.size(); ++k) {
-    if (bytes[k] == '\n' && (k == 0 || bytes[k - 1] != '\r')) return false;
-  }
-  return true;
 }
 
 // The run ended in one of the program's ways, with only whole records in its files.

@@ -22,6 +22,7 @@
 
 #include "support/launch.hpp"
 #include "support/scratch_dir.hpp"
+#include "support/whole_records.hpp"
 
 namespace dovra::testing {
 namespace {
@@ -35,17 +36,6 @@ constexpr std::size_t RESULT_LINE = 54;  // F8.1, 2F15.9, F10.4, I4 and CR LF
 
 std::string file_or_empty(const std::string& name) {
   return std::filesystem::exists(name) ? read_file(name) : std::string();
-}
-
-// True when `bytes` is a sequence of whole records: empty, or every LF preceded by CR and the
-// last byte an LF.
-bool whole_records(const std::string& bytes) {
-  if (bytes.empty()) return true;
-  if (bytes.back() != '\n') return false;
-  for (std::size_t k = 0; k < bytes.size(); ++k) {
-    if (bytes[k] == '\n' && (k == 0 || bytes[k - 1] != '\r')) return false;
-  }
-  return true;
 }
 
 bool starts_with(const std::string& whole, const std::string& part) {
