@@ -13,4 +13,8 @@ inline const double DEGREES_PER_RADIAN = 180.0 / (4.0 * std::atan(1.0));  // deg
 // An observation value at or above this is absent (the receiver delivered none).
 constexpr double MISSING_VALUE_LIMIT = 99999999.0;  // m
 
+// The text the companion programs write into tarsel.out for a value a receiver did not deliver:
+// just above MISSING_VALUE_LIMIT, so absent under both of the program's rules.
+constexpr const char* ABSENT_VALUE_TEXT = "99999999.999";
+
 }  // namespace dovra

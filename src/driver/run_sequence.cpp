@@ -3,7 +3,7 @@
 
 #include "driver/baseline_solution.hpp"
 #include "driver/epoch_pipeline.hpp"
-#include "driver/file_names.hpp"
+#include "common/file_names.hpp"
 #include "driver/epoch_preparation.hpp"
 #include "driver/station_setup.hpp"
 #include "geodesy/normal_equations.hpp"

@@ -1,4 +1,4 @@
-// The fixed names of the program's four files.
+// The fixed names of the four files of a run, which the companion programs write and read too.
 #pragma once
 
 #include <string_view>
