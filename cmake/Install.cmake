@@ -13,16 +13,24 @@ foreach(program IN ITEMS dovra dovra-sim dovra-merge dovra-report)
   endif()
 endforeach()
 
-# The network workflow: the job-table generator as a program, the Snakefile with its scripts
-# and Slurm profiles as data (run with snakemake -s .../Snakefile).
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/workflow/dovra-jobs DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/man/dovra-jobs.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The network workflow: the Snakefile with its scripts and Slurm profiles as data (run with
+# snakemake -s .../Snakefile), and the job-table generator, which imports the workflow's
+# scripts beside it, as a relative link in bin/ to its place in the workflow. A component of its
+# own, so that the tests can install the workflow alone.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/workflow/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/dovra/workflow
         USE_SOURCE_PERMISSIONS
+        COMPONENT workflow
         PATTERN __pycache__ EXCLUDE
-        PATTERN .gitignore EXCLUDE
-        PATTERN dovra-jobs EXCLUDE)
+        PATTERN .gitignore EXCLUDE)
+file(RELATIVE_PATH dovra_jobs_target ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/dovra/workflow/dovra-jobs)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/install)
+file(CREATE_LINK ${dovra_jobs_target} ${PROJECT_BINARY_DIR}/install/dovra-jobs SYMBOLIC)
+install(FILES ${PROJECT_BINARY_DIR}/install/dovra-jobs DESTINATION ${CMAKE_INSTALL_BINDIR}
+        COMPONENT workflow)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/man/dovra-jobs.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+        COMPONENT workflow)
 
 # Documentation and the example.
 file(GLOB dovra_doc_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)

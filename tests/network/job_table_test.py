@@ -2,7 +2,10 @@
 # The job table: what dovra-jobs writes from its patterns (day fields, long names, adjacent
 # orbits, missing files) and what the workflow refuses when it reads a table.
 #
-#   job_table_test.py SOURCE/workflow
+#   job_table_test.py WORKFLOW [DOVRA_JOBS]
+#
+# WORKFLOW is the source's workflow/ folder or an installed one; DOVRA_JOBS the program to run
+# (default: WORKFLOW/dovra-jobs), e.g. the link an installation puts in bin/.
 
 import os
 import subprocess
@@ -10,9 +13,11 @@ import sys
 import tempfile
 import unittest
 
-WORKFLOW = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else None
-sys.path.insert(0, os.path.join(WORKFLOW or ".", "scripts"))
-import dovra_network  # noqa: E402
+WORKFLOW = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "."
+DOVRA_JOBS = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(WORKFLOW, "dovra-jobs")
+sys.path.insert(0, os.path.join(WORKFLOW, "scripts"))
+import dovra_jobs_table  # noqa: E402
+import dovra_steps  # noqa: E402
 
 
 def touch(folder, *names):
@@ -35,7 +40,7 @@ class JobTableTest(unittest.TestCase):
         if os.path.exists(table):
             os.remove(table)
         process = subprocess.run(
-            [sys.executable, os.path.join(WORKFLOW, "dovra-jobs"), "--data", self.data,
+            [sys.executable, DOVRA_JOBS, "--data", self.data,
              "-o", table] + list(options), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
             text=True)
         rows = []
@@ -61,6 +66,13 @@ class JobTableTest(unittest.TestCase):
                           ("rov1_2025001", "base0010.25o", "rov10010.25o", "igs23473.sp3")])
         self.assertEqual({r["reference"] for r in rows}, {"1,2,3"})
         self.assertEqual({r["merge_options"] for r in rows}, {"--base-position 4,5,6"})
+        with open(os.path.join(self.data, "jobs.tsv"), newline="", encoding="utf-8") as table:
+            self.assertEqual(table.read(),
+                             "job\tbase\trover\torbit\tnav\tmerge_options\treference\n"
+                             "rov1_2024366\tbase3660.24o\trov13660.24o\tigs23472.sp3\t\t"
+                             "--base-position 4,5,6\t1,2,3\n"
+                             "rov1_2025001\tbase0010.25o\trov10010.25o\tigs23473.sp3\t\t"
+                             "--base-position 4,5,6\t1,2,3\n")
 
     def test_long_names_need_nine_character_ids(self):
         touch(self.data, "TSKB00JPN_R_20210780000_01D_30S_MO.rnx",
@@ -116,8 +128,8 @@ class JobTableTest(unittest.TestCase):
             with self.subTest(message=message):
                 with open(path, "w", encoding="utf-8") as table:
                     table.write(text)
-                with self.assertRaises(dovra_network.TableError) as raised:
-                    dovra_network.read_job_table(path)
+                with self.assertRaises(dovra_jobs_table.TableError) as raised:
+                    dovra_jobs_table.read_job_table(path)
                 self.assertIn(message, str(raised.exception))
 
     def test_table_paths_lists_and_prepared_jobs(self):
@@ -126,11 +138,11 @@ class JobTableTest(unittest.TestCase):
             table.write("# comment\njob\tbase\trover\torbit\tmerge_options\ttarsel\n\n"
                         "a\tb.o\t/abs/r.o\to1 o2\t--exclude G14 --interval 30\t\n"
                         "p\t\t\to3\t\tt.out\n")
-        merged, prepared = dovra_network.read_job_table(path)
+        merged, prepared = dovra_jobs_table.read_job_table(path)
         self.assertEqual(merged.input_files(), [os.path.join(self.data, "b.o"), "/abs/r.o",
                                                 os.path.join(self.data, "o1"),
                                                 os.path.join(self.data, "o2")])
-        self.assertEqual(dovra_network.step_command(merged, "merge", "/bin"),
+        self.assertEqual(dovra_steps.step_command(merged, "merge", "/bin"),
                          ["/bin/dovra-merge", "--orbit", os.path.join(self.data, "o1"),
                           "--orbit", os.path.join(self.data, "o2"), "--exclude", "G14",
                           "--interval", "30", os.path.join(self.data, "b.o"), "/abs/r.o"])

@@ -8,18 +8,13 @@
 # Exits with the program's exit status (1 when it could not be started or ended by a signal).
 
 import argparse
-import json
 import os
 import subprocess
 import sys
 import time
 
-
-def write_atomically(path, text):
-    temporary = path + ".tmp"
-    with open(temporary, "w", encoding="utf-8") as out:
-        out.write(text)
-    os.replace(temporary, path)
+sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
+from dovra_steps import StepStatus, write_status  # noqa: E402
 
 
 def main():
@@ -41,7 +36,7 @@ def main():
         os.makedirs(os.path.dirname(path), exist_ok=True)
     os.makedirs(args.dir, exist_ok=True)
 
-    status = {"command": command, "started": False, "exit_status": None, "signal": None}
+    status = StepStatus(command)
     begin = time.time()
     with open(log_path, "w", encoding="utf-8") as log:
         log.write("$ " + " ".join(command) + "\n")
@@ -51,27 +46,27 @@ def main():
             process = subprocess.run(command, cwd=args.dir, stdin=subprocess.DEVNULL,
                                      stdout=stdout, stderr=log, check=False)
         except OSError as error:
-            status["error"] = f"cannot run {command[0]}: {error.strerror}"
-            log.write(status["error"] + "\n")
+            status.error = f"cannot run {command[0]}: {error.strerror}"
+            log.write(status.error + "\n")
         else:
-            status["started"] = True
+            status.started = True
             if process.returncode < 0:
-                status["signal"] = -process.returncode
+                status.signal = -process.returncode
             else:
-                status["exit_status"] = process.returncode
+                status.exit_status = process.returncode
         finally:
             if stdout_path:
                 stdout.close()
-    status["seconds"] = round(time.time() - begin, 3)
+    status.seconds = round(time.time() - begin, 3)
     if stdout_path:
-        if status["exit_status"] == 0:
+        if status.succeeded:
             os.replace(stdout_path + ".tmp", stdout_path)
         else:
             os.remove(stdout_path + ".tmp")
-    write_atomically(status_path, json.dumps(status, indent=1) + "\n")
-    if status["exit_status"] == 0:
+    write_status(status_path, status)
+    if status.succeeded:
         return 0
-    return status["exit_status"] if status["exit_status"] else 1
+    return status.exit_status if status.exit_status else 1
 
 
 if __name__ == "__main__":
