@@ -1,10 +1,11 @@
 // The Earth of the simulator: WGS 84 ellipsoid, rotation rate, geodetic conversions, local
-// east-north-up axes and the calendar (Modified Julian Day, GPS week).
+// east-north-up axes and GPS week times (the calendar itself is tools/common's).
 #pragma once
 
 #include <cstdint>
 
 #include "sim_vector.hpp"
+#include "tools/common/calendar.hpp"
 
 namespace dovra::sim {
 
@@ -16,7 +17,6 @@ constexpr double WGS84_SEMI_MAJOR_AXIS = 6378137.0;  // m
 constexpr double WGS84_FLATTENING = 1.0 / 298.257223563;
 // First eccentricity squared from the flattening, e² = f (2 − f).
 constexpr double WGS84_ECCENTRICITY_SQUARED = WGS84_FLATTENING * (2.0 - WGS84_FLATTENING);
-constexpr std::int64_t SECONDS_PER_DAY = 86400;
 
 // Geodetic coordinates on the WGS 84 ellipsoid: latitude and longitude in radians, ellipsoidal
 // height in metres.
@@ -43,19 +43,13 @@ struct LocalAxes {
 };
 LocalAxes local_axes(const Geodetic& point);
 
-// Calendar date, Gregorian.
-struct CalendarDate {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-};
-
-// True when year, month and day name a real Gregorian date.
-bool is_valid_date(const CalendarDate& date);
-// Modified Julian Day number of a Gregorian date at 0h.
-std::int64_t modified_julian_day(const CalendarDate& date);
-// Gregorian date of a Modified Julian Day number.
-CalendarDate date_of_modified_julian_day(std::int64_t mjd);
+// The calendar is the companion programs' own (tools/common).
+using tools::CalendarDate;
+using tools::date_of_modified_julian_day;
+using tools::is_valid_date;
+using tools::modified_julian_day;
+using tools::SECONDS_PER_DAY;
+using tools::SECONDS_PER_WEEK;
 
 // GPS week number and seconds of the week of an instant given as MJD and seconds of that day.
 struct GpsWeekTime {

@@ -7,9 +7,11 @@
 #include "scenario.hpp"
 #include "scenario_files.hpp"
 #include "sim_options.hpp"
+#include "tools/common/atomic_output_file.hpp"
 
 int main(int argc, char** argv) {
   using namespace dovra::sim;
+  dovra::tools::treat_write_signals_as_errors();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   SimOptions options;
   CommandLineAction action = CommandLineAction::RUN;

@@ -8,14 +8,17 @@
 // algorithm derives from the semi-major axis, and the longitude of the node is that of the
 // inertial node carried back to the start of the GPS week. What remains is the rounding of the
 // elements to the file's thirteen significant digits: a few micrometres.
+#include <fmt/format.h>
+
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "earth_model.hpp"
 #include "rinex_format.hpp"
 #include "scenario_writers.hpp"
+#include "tools/common/calendar.hpp"
+#include "tools/common/text_fields.hpp"
 
 namespace dovra::sim {
 
@@ -25,14 +28,11 @@ constexpr double GPS_GRAVITATIONAL_PARAMETER = 3.986005e14;  // m³/s², the use
 constexpr std::int64_t EPHEMERIS_SPACING = 7200;             // s between reference times
 constexpr double FIT_INTERVAL_HOURS = 4.0;
 constexpr double USER_RANGE_ACCURACY = 2.0;  // m, the accuracy class written for every record
-constexpr std::int64_t SECONDS_PER_WEEK = 604800;
 
 // A real in D19.12 form with one digit before the point ("-5.153639391693E+03"), the exponent
 // letter D (RINEX 2) or E (RINEX 3).
 std::string ephemeris_real(double value, char exponent_letter) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%19.12E", value);
-  std::string result(text);
+  std::string result = fmt::format("{:19.12E}", value);
   const std::size_t e = result.find('E');
   if (e != std::string::npos) result[e] = exponent_letter;
   return result;
@@ -53,15 +53,8 @@ double reduced_angle(double angle) {
   return reduced;
 }
 
-std::int64_t floor_division(std::int64_t a, std::int64_t b) {
-  std::int64_t quotient = a / b;
-  if (a % b != 0 && (a < 0) != (b < 0)) --quotient;
-  return quotient;
-}
-
 void put_header(const Scenario& scenario, int version, TextFile& file) {
   const CalendarDate& date = scenario.options.date;
-  char text[96];
   auto line = [&file](const std::string& content, const char* label) {
     file.put(rinex_header_line(content, label));
     file.end_line();
@@ -69,12 +62,11 @@ void put_header(const Scenario& scenario, int version, TextFile& file) {
   line(version == 2 ? "     2.11           N: GPS NAV DATA"
                     : "     3.04           N: GNSS NAV DATA    G: GPS",
        "RINEX VERSION / TYPE");
-  std::snprintf(text, sizeof text, "%-20s%-20s%04d%02d%02d 000000 UTC", "dovra-sim", "dovra",
-                date.year, date.month, date.day);
-  line(text, "PGM / RUN BY / DATE");
-  std::snprintf(text, sizeof text, "dovra-sim scenario, seed %llu: the model's orbits",
-                static_cast<unsigned long long>(scenario.options.seed));
-  line(text, "COMMENT");
+  line(fmt::format("{:<20}{:<20}{:04}{:02}{:02} 000000 UTC", "dovra-sim", "dovra", date.year,
+                   date.month, date.day),
+       "PGM / RUN BY / DATE");
+  line(fmt::format("dovra-sim scenario, seed {}: the model's orbits", scenario.options.seed),
+       "COMMENT");
   line("and clocks; the model has no relativistic clock term", "COMMENT");
   line("", "END OF HEADER");
 }
@@ -94,7 +86,7 @@ void put_ephemeris(const Scenario& scenario, const SatelliteOrbit& orbit,
   const std::int64_t day_start =
       start_of_day.week * SECONDS_PER_WEEK + std::llround(start_of_day.seconds_of_week);
   const std::int64_t absolute = day_start + reference_time;
-  const std::int64_t week = floor_division(absolute, SECONDS_PER_WEEK);
+  const std::int64_t week = tools::floor_divide(absolute, SECONDS_PER_WEEK);
   const std::int64_t seconds_of_week = absolute - week * SECONDS_PER_WEEK;
 
   // The mean motion correction is taken against the semi-major axis as the reader gets it back.
@@ -111,16 +103,15 @@ void put_ephemeris(const Scenario& scenario, const SatelliteOrbit& orbit,
                     EARTH_ROTATION_RATE * static_cast<double>(day_start - week * SECONDS_PER_WEEK));
 
   const RinexTime epoch = rinex_time(scenario.reference_mjd, t);
-  char text[64];
   if (version == 2) {
-    std::snprintf(text, sizeof text, "%2d %02d %2d %2d %2d %2d %4.1f", orbit.prn,
-                  epoch.date.year % 100, epoch.date.month, epoch.date.day, epoch.hour, epoch.minute,
-                  0.0);
+    file.put(fmt::format("{:2} {:02} {:2} {:2} {:2} {:2} {:4.1f}", orbit.prn,
+                         epoch.date.year % 100, epoch.date.month, epoch.date.day, epoch.hour,
+                         epoch.minute, 0.0));
   } else {
-    std::snprintf(text, sizeof text, "G%02d %04d %02d %02d %02d %02d %02d", orbit.prn,
-                  epoch.date.year, epoch.date.month, epoch.date.day, epoch.hour, epoch.minute, 0);
+    file.put(fmt::format("G{:02} {:04} {:02} {:02} {:02} {:02} {:02}", orbit.prn,
+                         epoch.date.year, epoch.date.month, epoch.date.day, epoch.hour,
+                         epoch.minute, 0));
   }
-  file.put(text);
   file.put(ephemeris_real(satellite_clock(orbit, t), letter));
   file.put(ephemeris_real(orbit.clock_drift, letter));
   file.put(ephemeris_real(0.0, letter));
@@ -154,9 +145,9 @@ void write_navigation_file(const Scenario& scenario, TextFile& file) {
   const int version = scenario.options.rinex_version != 0 ? scenario.options.rinex_version : 3;
   put_header(scenario, version, file);
   const OrbitPlan& plan = scenario.orbit;
-  const std::int64_t first = floor_division(plan.first_time, EPHEMERIS_SPACING);
+  const std::int64_t first = tools::floor_divide(plan.first_time, EPHEMERIS_SPACING);
   const std::int64_t last_time = plan.first_time + (plan.epochs - 1) * plan.interval;
-  const std::int64_t last = -floor_division(-last_time, EPHEMERIS_SPACING);
+  const std::int64_t last = -tools::floor_divide(-last_time, EPHEMERIS_SPACING);
   for (std::int64_t k = first; k <= last; ++k) {
     // Issues of data count the reference times of the file, so each record's is its own.
     const int issue = static_cast<int>((k - first) % 256);

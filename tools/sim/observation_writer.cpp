@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/constants.hpp"
 #include "earth_model.hpp"
 #include "random_stream.hpp"
 #include "rinex_format.hpp"
@@ -175,7 +176,8 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
     for (int c = 0; c < visible; ++c) {
       const Candidate& candidate = candidates[c];
       const SatelliteOrbit& orbit = scenario.satellites[candidate.satellite];
-      double c1[2], l1[2], p2[2], l2[2];
+      double c1[2] = {}, l1[2] = {}, p2[2] = {}, l2[2] = {};
+      bool absent_at[2] = {false, false};
       for (int s = 0; s < 2; ++s) {
         const SignalPath& path = candidate.paths[s];
         const double code_noise = code_sigma * noise.normal();
@@ -186,7 +188,7 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
             options.absent_fraction > 0.0 && absence.uniform() < options.absent_fraction;
         if (absent) {
           ++summary.absent_values;
-          c1[s] = l1[s] = p2[s] = l2[s] = ABSENT_VALUE;
+          absent_at[s] = true;
           continue;
         }
         // Pseudorange = geometric range + c × (receiver clock − satellite clock) + noise.
@@ -208,7 +210,11 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
       for (int q = 0; q < 4; ++q) {
         for (int s = 0; s < 2; ++s) {
           file.put(' ');
-          file.put_fixed(columns[q][s], q % 2 == 0 ? 4 : 3);
+          if (absent_at[s]) {
+            file.put(dovra::ABSENT_VALUE_TEXT);
+          } else {
+            file.put_fixed(columns[q][s], q % 2 == 0 ? 4 : 3);
+          }
         }
       }
       file.end_line();

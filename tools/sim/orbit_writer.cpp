@@ -1,9 +1,10 @@
 // The SP3-c orbit file of a scenario.
-#include <cstdio>
 #include <string>
 
 #include "earth_model.hpp"
 #include "scenario_writers.hpp"
+#include "tools/common/calendar.hpp"
+#include "tools/common/text_fields.hpp"
 
 namespace dovra::sim {
 
@@ -21,8 +22,7 @@ struct CalendarTime {
 };
 
 CalendarTime calendar_time(const Scenario& scenario, std::int64_t t) {
-  std::int64_t days = t / SECONDS_PER_DAY;
-  if (t % SECONDS_PER_DAY < 0) --days;
+  const std::int64_t days = tools::floor_divide(t, SECONDS_PER_DAY);
   CalendarTime result;
   result.mjd = scenario.reference_mjd + days;
   result.date = date_of_modified_julian_day(result.mjd);
@@ -117,14 +117,11 @@ void write_orbit_file(const Scenario& scenario, TextFile& file) {
   file.put("%i    0    0    0    0      0      0      0      0         0\n");
   file.put("%i    0    0    0    0      0      0      0      0         0\n");
   // Lines 19-22: comments.
-  char date[32];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", scenario.options.date.year,
-                scenario.options.date.month, scenario.options.date.day);
   put_header_line(file, "/* Simulated orbits and clocks written by dovra-sim");
   put_header_line(file, "/* seed " + std::to_string(scenario.options.seed) + ", " +
                             std::to_string(satellite_count) +
                             " satellites in six planes, 55 deg, 26560 km");
-  put_header_line(file, std::string("/* Earth-fixed model frame; time 0 is 0h of ") + date);
+  put_header_line(file, "/* Earth-fixed model frame; time 0 is 0h of " + tools::date_text(scenario.options.date));
   put_header_line(file, "/* linear clocks; no relativity, ionosphere or troposphere");
 
   for (int k = 0; k < plan.epochs; ++k) {

@@ -1,10 +1,14 @@
 // Calendar times, header lines and file names of the RINEX files.
 #include "rinex_format.hpp"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "tools/common/calendar.hpp"
+#include "tools/common/text_fields.hpp"
 
 namespace dovra::sim {
 
@@ -45,9 +49,7 @@ std::string duration_code(double seconds, bool with_seconds) {
     const double count = seconds / unit.seconds;
     const double whole = std::round(count);
     if (whole >= 1.0 && whole <= 99.0 && std::fabs(count - whole) <= 1e-9 * whole) {
-      char text[8];
-      std::snprintf(text, sizeof text, "%02d%c", static_cast<int>(whole), unit.letter);
-      return text;
+      return fmt::format("{:02}{}", static_cast<int>(whole), unit.letter);
     }
   }
   return "00U";
@@ -59,9 +61,7 @@ std::string sampling_code(double interval) {
   const double hertz = 1.0 / interval;
   const double whole = std::round(hertz);
   if (whole <= 99.0 && std::fabs(hertz - whole) <= 1e-9 * whole) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02dZ", static_cast<int>(whole));
-    return text;
+    return fmt::format("{:02}Z", static_cast<int>(whole));
   }
   return "00U";
 }
@@ -69,18 +69,14 @@ std::string sampling_code(double interval) {
 // "20240700200": year, day of year, hour and minute of the first epoch of the grid.
 std::string long_name_start(const Scenario& scenario) {
   const RinexTime start = rinex_time(scenario.reference_mjd, scenario.first_time);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%03d%02d%02d", start.date.year, start.day_of_year,
-                start.hour, start.minute);
-  return text;
+  return fmt::format("{:04}{:03}{:02}{:02}", start.date.year, start.day_of_year, start.hour,
+                     start.minute);
 }
 
 // "0700.24": day of year, session 0, two-digit year.
 std::string short_name_day(const Scenario& scenario) {
   const RinexTime start = rinex_time(scenario.reference_mjd, scenario.first_time);
-  char text[16];
-  std::snprintf(text, sizeof text, "%03d0.%02d", start.day_of_year, start.date.year % 100);
-  return text;
+  return fmt::format("{:03}0.{:02}", start.day_of_year, start.date.year % 100);
 }
 
 }  // namespace
@@ -97,14 +93,13 @@ RinexTime rinex_time(std::int64_t reference_mjd, double seconds) {
     if (*c >= '0' && *c <= '9') units = units * 10 + (*c - '0');
   }
   if (negative) units = -units;
-  std::int64_t days = units / UNITS_PER_DAY;
-  if (units % UNITS_PER_DAY < 0) --days;
+  const std::int64_t days = tools::floor_divide(units, UNITS_PER_DAY);
   std::int64_t rest = units - days * UNITS_PER_DAY;
 
   RinexTime time;
   time.mjd = reference_mjd + days;
   time.date = date_of_modified_julian_day(time.mjd);
-  time.day_of_year = static_cast<int>(time.mjd - modified_julian_day({time.date.year, 1, 1})) + 1;
+  time.day_of_year = tools::day_of_year(time.date);
   time.hour = static_cast<int>(rest / UNITS_PER_HOUR);
   rest %= UNITS_PER_HOUR;
   time.minute = static_cast<int>(rest / UNITS_PER_MINUTE);
@@ -113,11 +108,8 @@ RinexTime rinex_time(std::int64_t reference_mjd, double seconds) {
 }
 
 std::string rinex_seconds(const RinexTime& time) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%3d.%07d",
-                static_cast<int>(time.second_units / RINEX_TIME_UNITS_PER_SECOND),
-                static_cast<int>(time.second_units % RINEX_TIME_UNITS_PER_SECOND));
-  return text;
+  return fmt::format("{:3}.{:07}", time.second_units / RINEX_TIME_UNITS_PER_SECOND,
+                     time.second_units % RINEX_TIME_UNITS_PER_SECOND);
 }
 
 std::string rinex_header_line(const std::string& content, const std::string& label) {

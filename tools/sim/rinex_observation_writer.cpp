@@ -1,7 +1,7 @@
 // RINEX 2.11 and 3.04 observation files: header lines and epoch records.
 #include "rinex_observation_writer.hpp"
 
-#include <cstdio>
+#include <fmt/format.h>
 
 #include "rinex_format.hpp"
 
@@ -13,16 +13,12 @@ constexpr int RINEX2_SATELLITES_PER_LINE = 12;
 
 // "  2024     3    10     2     0    0.0012346     GPS": 5I6, F13.7, 5X, A3.
 std::string observation_time_content(const RinexTime& time) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%6d%6d%6d%6d%6d  %s     GPS", time.date.year, time.date.month,
-                time.date.day, time.hour, time.minute, rinex_seconds(time).c_str());
-  return text;
+  return fmt::format("{:6}{:6}{:6}{:6}{:6}  {}     GPS", time.date.year, time.date.month,
+                     time.date.day, time.hour, time.minute, rinex_seconds(time));
 }
 
 std::string satellite_id(int prn) {
-  char text[8];
-  std::snprintf(text, sizeof text, "G%02d", prn);
-  return text;
+  return fmt::format("G{:02}", prn);
 }
 
 }  // namespace
@@ -36,7 +32,6 @@ void RinexObservationFile::put_header(double first_tag) {
   // Station 2's header holds its a-priori position, as the observation file does.
   const Vector& position = station_ == 0 ? station.position : scenario_.apriori_position;
   const CalendarDate& date = scenario_.options.date;
-  char text[96];
   std::string header;
   auto line = [&header](const std::string& content, const char* label) {
     header += rinex_header_line(content, label);
@@ -48,26 +43,22 @@ void RinexObservationFile::put_header(double first_tag) {
        "RINEX VERSION / TYPE");
   // The creation date is the reference date, not the clock's, so that the same options give the
   // same bytes.
-  std::snprintf(text, sizeof text, "%-20s%-20s%04d%02d%02d 000000 UTC", "dovra-sim", "dovra",
-                date.year, date.month, date.day);
-  line(text, "PGM / RUN BY / DATE");
-  std::snprintf(text, sizeof text, "dovra-sim scenario, seed %llu, station %d",
-                static_cast<unsigned long long>(scenario_.options.seed), station_ + 1);
-  line(text, "COMMENT");
+  line(fmt::format("{:<20}{:<20}{:04}{:02}{:02} 000000 UTC", "dovra-sim", "dovra", date.year,
+                   date.month, date.day),
+       "PGM / RUN BY / DATE");
+  line(fmt::format("dovra-sim scenario, seed {}, station {}", scenario_.options.seed,
+                   station_ + 1),
+       "COMMENT");
   if (station_ == 1) line("APPROX POSITION XYZ: the a-priori position, not the truth", "COMMENT");
   line("epochs: receiver time tags; receiver clock offsets given", "COMMENT");
   line(station.name, "MARKER NAME");
   if (version_ == 3) line("GEODETIC", "MARKER TYPE");
-  std::snprintf(text, sizeof text, "%-20s%-40s", "dovra-sim", "dovra");
-  line(text, "OBSERVER / AGENCY");
-  std::snprintf(text, sizeof text, "%-20s%-20s%-20s", "1", "DOVRA-SIM", "");
-  line(text, "REC # / TYPE / VERS");
-  std::snprintf(text, sizeof text, "%-20s%-20s", "1", "UNKNOWN");
-  line(text, "ANT # / TYPE");
-  std::snprintf(text, sizeof text, "%14.4f%14.4f%14.4f", position.x, position.y, position.z);
-  line(text, "APPROX POSITION XYZ");
-  std::snprintf(text, sizeof text, "%14.4f%14.4f%14.4f", 0.0, 0.0, 0.0);
-  line(text, "ANTENNA: DELTA H/E/N");
+  line(fmt::format("{:<20}{:<40}", "dovra-sim", "dovra"), "OBSERVER / AGENCY");
+  line(fmt::format("{:<20}{:<20}{:<20}", "1", "DOVRA-SIM", ""), "REC # / TYPE / VERS");
+  line(fmt::format("{:<20}{:<20}", "1", "UNKNOWN"), "ANT # / TYPE");
+  line(fmt::format("{:14.4f}{:14.4f}{:14.4f}", position.x, position.y, position.z),
+       "APPROX POSITION XYZ");
+  line(fmt::format("{:14.4f}{:14.4f}{:14.4f}", 0.0, 0.0, 0.0), "ANTENNA: DELTA H/E/N");
   if (version_ == 2) {
     line("     1     1", "WAVELENGTH FACT L1/2");
     line("     4    C1    L1    P2    L2", "# / TYPES OF OBSERV");
@@ -76,8 +67,7 @@ void RinexObservationFile::put_header(double first_tag) {
     line("G L1C  0.00000", "SYS / PHASE SHIFT");
     line("G L2W  0.00000", "SYS / PHASE SHIFT");
   }
-  std::snprintf(text, sizeof text, "%10.3f", scenario_.options.interval);
-  line(text, "INTERVAL");
+  line(fmt::format("{:10.3f}", scenario_.options.interval), "INTERVAL");
   // Not applied: the epochs are the receiver's time tags and the code ranges hold its offset.
   line("     0", "RCV CLOCK OFFS APPL");
   line(observation_time_content(rinex_time(scenario_.reference_mjd, first_tag)),
@@ -97,13 +87,11 @@ void RinexObservationFile::put_epoch(double tag, double clock_offset,
   if (!header_written_) put_header(tag);
   last_tag_ = tag;
   const RinexTime time = rinex_time(scenario_.reference_mjd, tag);
-  char text[64];
   if (version_ == 2) {
     // 1X,I2.2,4(1X,I2),F11.7,2X,I1,I3,12(A1,I2),F12.9, then 32X,12(A1,I2) per further line.
-    std::snprintf(text, sizeof text, " %02d %2d %2d %2d %2d%s  0%3d", time.date.year % 100,
-                  time.date.month, time.date.day, time.hour, time.minute,
-                  rinex_seconds(time).c_str(), count);
-    file_.put(text);
+    file_.put(fmt::format(" {:02} {:2} {:2} {:2} {:2}{}  0{:3}", time.date.year % 100,
+                          time.date.month, time.date.day, time.hour, time.minute,
+                          rinex_seconds(time), count));
     for (int i = 0; i < RINEX2_SATELLITES_PER_LINE; ++i) {
       file_.put(i < count ? satellite_id(observations[i].prn) : std::string(3, ' '));
     }
@@ -119,10 +107,9 @@ void RinexObservationFile::put_epoch(double tag, double clock_offset,
     }
   } else {
     // A1,1X,I4,4(1X,I2.2),F11.7,2X,I1,I3,6X,F15.12.
-    std::snprintf(text, sizeof text, "> %04d %02d %02d %02d %02d%s  0%3d      ", time.date.year,
-                  time.date.month, time.date.day, time.hour, time.minute,
-                  rinex_seconds(time).c_str(), count);
-    file_.put(text);
+    file_.put(fmt::format("> {:04} {:02} {:02} {:02} {:02}{}  0{:3}      ", time.date.year,
+                          time.date.month, time.date.day, time.hour, time.minute,
+                          rinex_seconds(time), count));
     file_.put_fixed(clock_offset, 15, 12);
     file_.end_line();
   }
@@ -142,20 +129,13 @@ void RinexObservationFile::put_epoch(double tag, double clock_offset,
 
 void RinexObservationFile::finish() {
   if (!header_written_) put_header(scenario_.first_time);
+  file_.patch(last_observation_offset_, last_observation_line());
 }
 
 std::string RinexObservationFile::last_observation_line() const {
   return rinex_header_line(observation_time_content(rinex_time(scenario_.reference_mjd, last_tag_)),
                            "TIME OF LAST OBS") +
          "\n";
-}
-
-bool patch_file(const std::string& path, std::uint64_t offset, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "r+b");
-  if (file == nullptr) return false;
-  const bool written = std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0 &&
-                       std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
 }
 
 }  // namespace dovra::sim

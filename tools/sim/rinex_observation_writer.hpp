@@ -22,8 +22,7 @@ struct RinexObservation {
 
 // Writes one station's file into `file`. The header is written with the first epoch (it names
 // the time of the first observation); the time of the last one is known only at the end, so
-// the header holds a placeholder line that `last_observation_line` replaces at
-// `last_observation_offset` once the file is closed (patch_file).
+// the header holds a placeholder line that finish() overwrites with `last_observation_line`.
 class RinexObservationFile {
  public:
   // `station` is 0 or 1; `version` 2 or 3.
@@ -36,7 +35,8 @@ class RinexObservationFile {
   void put_epoch(double tag, double clock_offset, const RinexObservation* observations, int count);
 
   // Writes the header if no epoch was written (first and last observation: the first epoch of
-  // the grid). Call once, before the file is closed.
+  // the grid) and puts the time of the last observation into it. Call once, after the last
+  // epoch.
   void finish();
 
   std::uint64_t last_observation_offset() const { return last_observation_offset_; }
@@ -54,9 +54,5 @@ class RinexObservationFile {
   double last_tag_ = 0.0;
   std::uint64_t last_observation_offset_ = 0;
 };
-
-// Overwrites bytes of the file at `path` from `offset` with `text`. Returns false when the file
-// cannot be opened or written.
-bool patch_file(const std::string& path, std::uint64_t offset, const std::string& text);
 
 }  // namespace dovra::sim

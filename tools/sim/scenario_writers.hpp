@@ -20,10 +20,6 @@ struct ObservationSummary {
   int most_satellites = 0;
 };
 
-// The value written for an observation the receiver did not deliver; above the reader's
-// missing-value limit of 99999999.
-constexpr double ABSENT_VALUE = 99999999.999;
-
 // SP3-c: the 22 header lines, then per epoch an epoch line and one position line per satellite
 // (satellite number as a plain integer in columns 2-4, x, y, z in km and clock in microseconds
 // as 4F14.6), then "EOF". Positions are Earth-fixed at the epoch; clocks are the model clocks.

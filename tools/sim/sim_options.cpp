@@ -1,26 +1,44 @@
-// Parsing of dovra-sim's command line: CLI11 for the words, the program's own checks for the
-// values.
+// dovra-sim's command line: one table of the options (name, value, help, default, check), from
+// which CLI11 learns the words and the usage text is printed.
 #include "sim_options.hpp"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <string_view>
 #include <utility>
 
+#include "tools/common/calendar.hpp"
+#include "tools/common/text_fields.hpp"
+
 namespace dovra::sim {
 
 namespace {
 
-// A real number written in full, nothing after it; no infinities or NaNs.
-bool parse_real(std::string_view text, double& value) {
-  if (text.empty()) return false;
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (*first == '+') ++first;
-  const auto [end, status] = std::from_chars(first, last, value);
-  return status == std::errc() && end == last && std::isfinite(value);
+using tools::parse_integer;
+using tools::parse_real;
+
+// A real number written in full into `value`, nothing after it; no infinities or NaNs.
+bool read_real(std::string_view text, double& value) {
+  const auto parsed = parse_real(text);
+  if (parsed) value = *parsed;
+  return parsed.has_value();
+}
+
+// A whole number of the type of `value`, written in full.
+template <typename Integer>
+bool read_integer(std::string_view text, Integer& value) {
+  const auto parsed = parse_integer<Integer>(text);
+  if (parsed) value = *parsed;
+  return parsed.has_value();
+}
+
+// Three reals separated by commas.
+bool read_triple(std::string_view text, double values[3]) {
+  const auto parsed = tools::parse_triple(text);
+  if (!parsed) return false;
+  for (std::size_t i = 0; i < 3; ++i) values[i] = (*parsed)[i];
+  return true;
 }
 
 // A duration: a real number of seconds, or of minutes or hours with the suffix m or h (s is
@@ -44,36 +62,9 @@ bool parse_duration(std::string_view text, double& value) {
         break;
     }
   }
-  if (!parse_real(text, value)) return false;
+  if (!read_real(text, value)) return false;
   value = value * unit;
   return true;
-}
-
-template <typename Integer>
-bool parse_integer(std::string_view text, Integer& value) {
-  if (text.empty()) return false;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return status == std::errc() && end == text.data() + text.size();
-}
-
-// Three reals separated by commas.
-bool parse_triple(std::string_view text, double values[3]) {
-  for (int i = 0; i < 3; ++i) {
-    const std::size_t comma = text.find(',');
-    const bool last = i == 2;
-    if (last != (comma == std::string_view::npos)) return false;
-    if (!parse_real(text.substr(0, comma), values[i])) return false;
-    if (!last) text.remove_prefix(comma + 1);
-  }
-  return true;
-}
-
-// YYYY-MM-DD.
-bool parse_date(std::string_view text, CalendarDate& date) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-  return parse_integer(text.substr(0, 4), date.year) &&
-         parse_integer(text.substr(5, 2), date.month) &&
-         parse_integer(text.substr(8, 2), date.day) && is_valid_date(date);
 }
 
 bool in_range(double value, double low, double high) { return value >= low && value <= high; }
@@ -87,26 +78,67 @@ std::string in_quotes(std::string_view text) {
   return result;
 }
 
-// One option that takes a value: its name as written on the command line and the conversion
-// and range check of its value into the options. `bad_value` is the start of the message for a
-// value that does not convert ("invalid value 'x' for --name").
-struct ValueOption {
-  const char* name;
-  const char* value_name;  // as in the usage text, also in CLI11's message for a missing value
-  bool (*apply)(const std::string& value, const std::string& bad_value, SimOptions& options,
-                std::string& error);
-};
-
 bool fail(std::string& error, std::string message) {
   error = std::move(message);
   return false;
 }
 
-bool apply_station_geodetic(int station_index, const std::string& value,
-                            const std::string& bad_value, SimOptions& options, std::string& error) {
+// The check and conversion of an option's value into the options. `bad_value` is the start of
+// the message for a value that does not convert ("invalid value 'x' for --name").
+using Apply = bool (*)(const std::string& value, const std::string& bad_value,
+                       SimOptions& options, std::string& error);
+
+bool apply_date(const std::string& value, const std::string& bad_value, SimOptions& options,
+                std::string& error) {
+  const auto date = tools::parse_date(value);
+  if (!date) return fail(error, bad_value + ": expected a date YYYY-MM-DD");
+  options.date = *date;
+  if (options.date.year < 1901 || options.date.year > 2099) {
+    return fail(error, "--date must lie in the years 1901 to 2099, got " + value);
+  }
+  return true;
+}
+
+bool apply_start(const std::string& value, const std::string& bad_value, SimOptions& options,
+                 std::string& error) {
+  if (!parse_duration(value, options.start)) {
+    return fail(error, bad_value + ": expected seconds (or a number with m or h)");
+  }
+  if (!(options.start >= 0.0 && options.start < 86400.0)) {
+    return fail(error, "--start must lie within the reference day, 0 to 86400 s, got " + value);
+  }
+  return true;
+}
+
+bool apply_span(const std::string& value, const std::string& bad_value, SimOptions& options,
+                std::string& error) {
+  if (!parse_duration(value, options.span)) {
+    return fail(error, bad_value + ": expected seconds (or a number with m or h)");
+  }
+  if (options.span < 0.0) return fail(error, "--span must not be negative, got " + value);
+  if (options.span > 864000.0) {
+    return fail(error, "--span must not exceed 10 days (864000 s), got " + value);
+  }
+  return true;
+}
+
+bool apply_interval(const std::string& value, const std::string& bad_value, SimOptions& options,
+                    std::string& error) {
+  if (!parse_duration(value, options.interval)) {
+    return fail(error, bad_value + ": expected seconds");
+  }
+  if (options.interval <= 0.0) return fail(error, "--interval must be positive, got " + value);
+  if (!in_range(options.interval, 0.05, 3600.0)) {
+    return fail(error, "--interval must lie between 0.05 and 3600 s, got " + value);
+  }
+  return true;
+}
+
+bool apply_geodetic(int station_index, const std::string& value, const std::string& bad_value,
+                    SimOptions& options, std::string& error) {
   PositionOption& station = options.stations[station_index];
   station.form = PositionForm::GEODETIC;
-  if (!parse_triple(value, station.values)) {
+  if (!read_triple(value, station.values)) {
     return fail(error, bad_value + ": expected LAT,LON,HEIGHT (degrees, degrees, metres)");
   }
   if (!in_range(station.values[0], -89.9, 89.9) || !in_range(station.values[1], -180.0, 360.0) ||
@@ -118,12 +150,11 @@ bool apply_station_geodetic(int station_index, const std::string& value,
   return true;
 }
 
-bool apply_station_cartesian(int station_index, const std::string& value,
-                             const std::string& bad_value, SimOptions& options,
-                             std::string& error) {
+bool apply_cartesian(int station_index, const std::string& value, const std::string& bad_value,
+                     SimOptions& options, std::string& error) {
   PositionOption& station = options.stations[station_index];
   station.form = PositionForm::CARTESIAN;
-  if (!parse_triple(value, station.values)) {
+  if (!read_triple(value, station.values)) {
     return fail(error, bad_value + ": expected X,Y,Z in metres");
   }
   return true;
@@ -138,171 +169,218 @@ bool apply_name(int station_index, const std::string& value, const std::string& 
   return true;
 }
 
-// Every option with a value, in the order of the usage text.
-const ValueOption VALUE_OPTIONS[] = {
-    {"--date", "YYYY-MM-DD",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (!parse_date(value, options.date)) {
-         return fail(error, bad_value + ": expected a date YYYY-MM-DD");
-       }
-       if (options.date.year < 1901 || options.date.year > 2099) {
-         return fail(error, "--date must lie in the years 1901 to 2099, got " + value);
-       }
-       return true;
-     }},
-    {"--start", "DURATION",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (!parse_duration(value, options.start)) {
-         return fail(error, bad_value + ": expected seconds (or a number with m or h)");
-       }
-       if (!(options.start >= 0.0 && options.start < 86400.0)) {
-         return fail(error,
-                     "--start must lie within the reference day, 0 to 86400 s, got " + value);
-       }
-       return true;
-     }},
-    {"--span", "DURATION",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (!parse_duration(value, options.span)) {
-         return fail(error, bad_value + ": expected seconds (or a number with m or h)");
-       }
-       if (options.span < 0.0) return fail(error, "--span must not be negative, got " + value);
-       if (options.span > 864000.0) {
-         return fail(error, "--span must not exceed 10 days (864000 s), got " + value);
-       }
-       return true;
-     }},
-    {"--interval", "SECONDS",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (!parse_duration(value, options.interval)) {
-         return fail(error, bad_value + ": expected seconds");
-       }
-       if (options.interval <= 0.0) {
-         return fail(error, "--interval must be positive, got " + value);
-       }
-       if (!in_range(options.interval, 0.05, 3600.0)) {
-         return fail(error, "--interval must lie between 0.05 and 3600 s, got " + value);
-       }
-       return true;
-     }},
-    {"--station1", "LAT,LON,H",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       return apply_station_geodetic(0, value, bad_value, options, error);
-     }},
-    {"--station1-xyz", "X,Y,Z",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       return apply_station_cartesian(0, value, bad_value, options, error);
-     }},
-    {"--station2", "LAT,LON,H",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       return apply_station_geodetic(1, value, bad_value, options, error);
-     }},
-    {"--station2-xyz", "X,Y,Z",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       return apply_station_cartesian(1, value, bad_value, options, error);
-     }},
-    {"--apriori-error", "DX,DY,DZ",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       double values[3];
-       if (!parse_triple(value, values) || !in_range(values[0], -1000.0, 1000.0) ||
-           !in_range(values[1], -1000.0, 1000.0) || !in_range(values[2], -1000.0, 1000.0)) {
-         return fail(error, bad_value + ": expected DX,DY,DZ in metres, each within ±1000");
-       }
-       options.apriori_error = {values[0], values[1], values[2]};
-       return true;
-     }},
-    {"--name1", "NAME",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) { return apply_name(0, value, bad_value, options, error); }},
-    {"--name2", "NAME",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) { return apply_name(1, value, bad_value, options, error); }},
-    {"--seed", "N",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (!parse_integer(value, options.seed)) {
-         return fail(error, bad_value + ": expected a whole number from 0 to 18446744073709551615");
-       }
-       return true;
-     }},
-    {"--sigma", "METRES",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (!parse_real(value, options.code_sigma) || !in_range(options.code_sigma, 0.0, 1000.0)) {
-         return fail(error, bad_value + ": expected metres from 0 to 1000");
-       }
-       return true;
-     }},
-    {"--absent", "FRACTION",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (!parse_real(value, options.absent_fraction) ||
-           !in_range(options.absent_fraction, 0.0, 1.0)) {
-         return fail(error, bad_value + ": expected a fraction from 0 to 1");
-       }
-       return true;
-     }},
-    {"--mask", "DEGREES",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (!parse_real(value, options.mask_degrees) || !in_range(options.mask_degrees, 0.0, 90.0)) {
-         return fail(error, bad_value + ": expected degrees from 0 to 90");
-       }
-       return true;
-     }},
-    {"--max-satellites", "N",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (!parse_integer(value, options.max_satellites) || options.max_satellites < 1 ||
-           options.max_satellites > 32) {
-         return fail(error, bad_value + ": expected a whole number from 1 to 32");
-       }
-       return true;
-     }},
-    {"--satellites", "N",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (!parse_integer(value, options.constellation_size) || options.constellation_size < 24 ||
-           options.constellation_size > 32) {
-         return fail(error, bad_value + ": expected a whole number from 24 to 32");
-       }
-       return true;
-     }},
-    {"--orbit-interval", "SECONDS",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (!parse_integer(value, options.orbit_interval) || options.orbit_interval < 1 ||
-           options.orbit_interval > 86400) {
-         return fail(error, bad_value + ": expected whole seconds from 1 to 86400");
-       }
-       return true;
-     }},
-    {"--orbit-epochs", "N",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (!parse_integer(value, options.orbit_epochs) || options.orbit_epochs < 9 ||
-           options.orbit_epochs > 192) {
-         return fail(error, bad_value + ": expected a whole number from 9 to 192");
-       }
-       return true;
-     }},
-    {"--rinex", "2|3",
-     [](const std::string& value, const std::string& bad_value, SimOptions& options,
-        std::string& error) {
-       if (value != "2" && value != "3") return fail(error, bad_value + ": expected 2 or 3");
-       options.rinex_version = value == "2" ? 2 : 3;
-       return true;
-     }},
+// Station `S` (0 or 1) in the form of `apply`: one function per option for the table.
+template <int S, bool (*apply)(int, const std::string&, const std::string&, SimOptions&,
+                               std::string&)>
+bool apply_station(const std::string& value, const std::string& bad_value, SimOptions& options,
+                   std::string& error) {
+  return apply(S, value, bad_value, options, error);
+}
+
+bool apply_apriori_error(const std::string& value, const std::string& bad_value,
+                         SimOptions& options, std::string& error) {
+  double values[3];
+  if (!read_triple(value, values) || !in_range(values[0], -1000.0, 1000.0) ||
+      !in_range(values[1], -1000.0, 1000.0) || !in_range(values[2], -1000.0, 1000.0)) {
+    return fail(error, bad_value + ": expected DX,DY,DZ in metres, each within ±1000");
+  }
+  options.apriori_error = {values[0], values[1], values[2]};
+  return true;
+}
+
+bool apply_seed(const std::string& value, const std::string& bad_value, SimOptions& options,
+                std::string& error) {
+  if (!read_integer(value, options.seed)) {
+    return fail(error, bad_value + ": expected a whole number from 0 to 18446744073709551615");
+  }
+  return true;
+}
+
+bool apply_sigma(const std::string& value, const std::string& bad_value, SimOptions& options,
+                 std::string& error) {
+  if (!read_real(value, options.code_sigma) || !in_range(options.code_sigma, 0.0, 1000.0)) {
+    return fail(error, bad_value + ": expected metres from 0 to 1000");
+  }
+  return true;
+}
+
+bool apply_absent(const std::string& value, const std::string& bad_value, SimOptions& options,
+                  std::string& error) {
+  if (!read_real(value, options.absent_fraction) ||
+      !in_range(options.absent_fraction, 0.0, 1.0)) {
+    return fail(error, bad_value + ": expected a fraction from 0 to 1");
+  }
+  return true;
+}
+
+bool apply_mask(const std::string& value, const std::string& bad_value, SimOptions& options,
+                std::string& error) {
+  if (!read_real(value, options.mask_degrees) || !in_range(options.mask_degrees, 0.0, 90.0)) {
+    return fail(error, bad_value + ": expected degrees from 0 to 90");
+  }
+  return true;
+}
+
+// A whole number from `LOW` to `HIGH` into the member `field`; `expected` completes the message.
+template <int SimOptions::*field, int LOW, int HIGH>
+bool apply_whole(const std::string& value, const std::string& bad_value, SimOptions& options,
+                 std::string& error, const char* expected) {
+  int& target = options.*field;
+  if (!read_integer(value, target) || target < LOW || target > HIGH) {
+    return fail(error, bad_value + expected);
+  }
+  return true;
+}
+
+bool apply_max_satellites(const std::string& value, const std::string& bad_value,
+                          SimOptions& options, std::string& error) {
+  return apply_whole<&SimOptions::max_satellites, 1, 32>(
+      value, bad_value, options, error, ": expected a whole number from 1 to 32");
+}
+
+bool apply_satellites(const std::string& value, const std::string& bad_value, SimOptions& options,
+                      std::string& error) {
+  return apply_whole<&SimOptions::constellation_size, 24, 32>(
+      value, bad_value, options, error, ": expected a whole number from 24 to 32");
+}
+
+bool apply_orbit_interval(const std::string& value, const std::string& bad_value,
+                          SimOptions& options, std::string& error) {
+  return apply_whole<&SimOptions::orbit_interval, 1, 86400>(
+      value, bad_value, options, error, ": expected whole seconds from 1 to 86400");
+}
+
+bool apply_orbit_epochs(const std::string& value, const std::string& bad_value,
+                        SimOptions& options, std::string& error) {
+  return apply_whole<&SimOptions::orbit_epochs, 9, 192>(
+      value, bad_value, options, error, ": expected a whole number from 9 to 192");
+}
+
+bool apply_rinex(const std::string& value, const std::string& bad_value, SimOptions& options,
+                 std::string& error) {
+  if (value != "2" && value != "3") return fail(error, bad_value + ": expected 2 or 3");
+  options.rinex_version = value == "2" ? 2 : 3;
+  return true;
+}
+
+// One option of the command line, as the usage text shows it and as it is checked.
+struct OptionRow {
+  const char* heading;       // the usage text's section heading before it, or null
+  const char* name;          // "--date"
+  const char* value_name;    // "YYYY-MM-DD"; null for a flag
+  const char* help;          // the usage text's help, lines separated by '\n'
+  const char* default_text;  // shown in brackets after the help; null: none shown
+  Apply apply;               // null for a flag
 };
+
+// Every option, in the order of the usage text. The defaults shown are those of SimOptions
+// (a test reads each back through its option).
+constexpr OptionRow OPTIONS[] = {
+    {"Time and sampling:", "--date", "YYYY-MM-DD", "reference date of the observation file",
+     "2024-03-10", apply_date},
+    {nullptr, "--start", "DURATION", "first epoch, after 0h of the reference date", "2h",
+     apply_start},
+    {nullptr, "--span", "DURATION", "last epoch minus first epoch", "1h", apply_span},
+    {nullptr, "--interval", "SECONDS", "epoch spacing; start and span are multiples", "30",
+     apply_interval},
+    {"Stations (degrees, metres, WGS 84; station 2 by default 5500 m east, 4000 m north and\n"
+     "35 m above station 1):",
+     "--station1", "LAT,LON,H", "station 1, which dovra holds fixed", "47,8,500",
+     apply_station<0, apply_geodetic>},
+    {nullptr, "--station1-xyz", "X,Y,Z", "station 1 as Earth-fixed coordinates", nullptr,
+     apply_station<0, apply_cartesian>},
+    {nullptr, "--station2", "LAT,LON,H", "station 2, whose position dovra solves", nullptr,
+     apply_station<1, apply_geodetic>},
+    {nullptr, "--station2-xyz", "X,Y,Z", "station 2 as Earth-fixed coordinates", nullptr,
+     apply_station<1, apply_cartesian>},
+    {nullptr, "--apriori-error", "DX,DY,DZ", "station 2's header position minus its truth",
+     "3,-2,4", apply_apriori_error},
+    {nullptr, "--name1", "NAME", "station 1's name, up to four characters", "STA1",
+     apply_station<0, apply_name>},
+    {nullptr, "--name2", "NAME", "station 2's name", "STA2", apply_station<1, apply_name>},
+    {"Observations:", "--seed", "N", "seed of every random draw (same seed, same files)", "1",
+     apply_seed},
+    {nullptr, "--sigma", "METRES", "standard deviation of the code noise, 0 for none", "0.5",
+     apply_sigma},
+    {nullptr, "--absent", "FRACTION",
+     "chance that a station's observations of a satellite are\n"
+     "written as absent (99999999.999)",
+     "0", apply_absent},
+    {nullptr, "--mask", "DEGREES", "elevation mask, at both stations", "10", apply_mask},
+    {nullptr, "--max-satellites", "N",
+     "most satellites per epoch, the highest first; dovra stops\n"
+     "on more than 13 usable satellites",
+     "13", apply_max_satellites},
+    {"Orbits:", "--satellites", "N", "satellites in orbit, 24 to 32, in six planes", "30",
+     apply_satellites},
+    {nullptr, "--orbit-interval", "SECONDS", "SP3 epoch spacing, whole seconds", "900 or more",
+     apply_orbit_interval},
+    {nullptr, "--orbit-epochs", "N", "SP3 epochs, 9 to 192", "96 or 192", apply_orbit_epochs},
+    {"RINEX:", "--rinex", "2|3",
+     "also write each station's RINEX observation file, version\n"
+     "2.11 or 3.04; time tags are then put on the 0.1-us grid and\n"
+     "code ranges on the 1-mm grid in tarsel.out too, as RINEX\n"
+     "holds them",
+     nullptr, apply_rinex},
+    {nullptr, "--rinex-nav", nullptr,
+     "also write a RINEX navigation file (version of --rinex,\n"
+     "else 3.04) whose ephemerides give the orbits and clocks",
+     nullptr, nullptr},
+    {"Other:", "--help", nullptr, "this text", nullptr, nullptr},
+    {nullptr, "--version", nullptr, "the program's version", nullptr, nullptr},
+};
+
+constexpr std::size_t HELP_COLUMN = 28;     // where an option's help starts
+constexpr std::size_t DEFAULT_COLUMN = 75;  // where its default starts, if the help leaves room
+
+constexpr const char* USAGE_HEAD = R"(Usage: dovra-sim [options] DIR
+
+Writes a two-station GPS scenario with known truth into the directory DIR (created if it
+does not exist; files of the same names are replaced):
+  tarsel.out  the merged code observations of both stations, ready for dovra
+  orbit.sp3   the satellite orbits and clocks (SP3-c)
+  truth.txt   station 2's true position and every parameter of the scenario (key = value)
+Run dovra in DIR and compare its positions of station 2 with truth.txt. Defaults are in
+brackets; durations are seconds, or minutes or hours with m or h (90m, 48h).
+
+)";
+
+constexpr const char* USAGE_TAIL = R"(
+The orbit file covers the span with four SP3 epochs to spare at either end: by default the
+day's file (96 epochs at 900 s from 0h) when that covers it, else 96 or 192 epochs at 900 s,
+and for spans longer than those reach (about 45 hours), 192 epochs at the shortest
+whole-second interval that covers them, up to 1100 s. A bad command line is reported on one
+line with exit status 2, before any file is written.
+)";
+
+// The usage lines of one option: name and value, help from HELP_COLUMN (its further lines
+// indented to it), the default in brackets at DEFAULT_COLUMN or two blanks after the help.
+std::string usage_lines(const OptionRow& row) {
+  std::string text = "  ";
+  text += row.name;
+  if (row.value_name != nullptr) {
+    text += ' ';
+    text += row.value_name;
+  }
+  std::string_view help = row.help;
+  for (bool first = true; !help.empty() || first; first = false) {
+    const std::size_t end = help.find('\n');
+    text.resize(first ? std::max(text.size() + 2, HELP_COLUMN) : text.size() + HELP_COLUMN, ' ');
+    text += help.substr(0, end);
+    help.remove_prefix(end == std::string_view::npos ? help.size() : end + 1);
+    if (!help.empty()) text += '\n';
+  }
+  if (row.default_text != nullptr) {
+    const std::size_t line_start = text.rfind('\n') + 1;  // 0 when there is one line
+    const std::size_t width = text.size() - line_start;
+    text.append(width + 2 > DEFAULT_COLUMN ? 2 : DEFAULT_COLUMN - width, ' ');
+    text += '[';
+    text += row.default_text;
+    text += ']';
+  }
+  text += '\n';
+  return text;
+}
 
 }  // namespace
 
@@ -318,12 +396,15 @@ bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& o
   CLI::App app("", "dovra-sim");
   app.set_help_flag();
   app.allow_extras();
-  const CLI::Option* help = app.add_flag("-h,--help");
-  const CLI::Option* version = app.add_flag("--version");
-  const CLI::Option* rinex_navigation = app.add_flag("--rinex-nav");
-  std::map<const CLI::Option*, const ValueOption*> value_options;
-  for (const ValueOption& option : VALUE_OPTIONS) {
-    value_options[app.add_option(option.name)->type_name(option.value_name)->take_all()] = &option;
+  std::map<std::string_view, const CLI::Option*> flags;
+  std::map<const CLI::Option*, const OptionRow*> value_options;
+  for (const OptionRow& row : OPTIONS) {
+    if (row.apply == nullptr) {
+      const std::string_view name = row.name;
+      flags[name] = app.add_flag(name == "--help" ? "-h,--help" : row.name);
+    } else {
+      value_options[app.add_option(row.name)->type_name(row.value_name)->take_all()] = &row;
+    }
   }
   const CLI::Option* directory = app.add_option("DIR", options.directory);
   try {
@@ -333,11 +414,11 @@ bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& o
     error = failure.what();
     return false;
   }
-  if (help->count() > 0) {
+  if (flags.at("--help")->count() > 0) {
     action = CommandLineAction::HELP;
     return true;
   }
-  if (version->count() > 0) {
+  if (flags.at("--version")->count() > 0) {
     action = CommandLineAction::VERSION;
     return true;
   }
@@ -358,7 +439,7 @@ bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& o
         "invalid value " + in_quotes(value) + " for " + found->second->name;
     if (!found->second->apply(value, bad_value, options, error)) return false;
   }
-  options.rinex_navigation = rinex_navigation->count() > 0;
+  options.rinex_navigation = flags.at("--rinex-nav")->count() > 0;
   if (directory->count() == 0) {
     error = "no output directory given (usage: dovra-sim [options] DIR; see --help)";
     return false;
@@ -373,59 +454,24 @@ bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& o
 }
 
 std::string usage_text() {
-  return R"(Usage: dovra-sim [options] DIR
+  std::string text = USAGE_HEAD;
+  for (const OptionRow& row : OPTIONS) {
+    if (row.heading != nullptr) {
+      text += row.heading;
+      text += '\n';
+    }
+    text += usage_lines(row);
+  }
+  text += USAGE_TAIL;
+  return text;
+}
 
-Writes a two-station GPS scenario with known truth into the directory DIR (created if it
-does not exist; files of the same names are replaced):
-  tarsel.out  the merged code observations of both stations, ready for dovra
-  orbit.sp3   the satellite orbits and clocks (SP3-c)
-  truth.txt   station 2's true position and every parameter of the scenario (key = value)
-Run dovra in DIR and compare its positions of station 2 with truth.txt. Defaults are in
-brackets; durations are seconds, or minutes or hours with m or h (90m, 48h).
-
-Time and sampling:
-  --date YYYY-MM-DD         reference date of the observation file         [2024-03-10]
-  --start DURATION          first epoch, after 0h of the reference date    [2h]
-  --span DURATION           last epoch minus first epoch                   [1h]
-  --interval SECONDS        epoch spacing; start and span are multiples    [30]
-Stations (degrees, metres, WGS 84; station 2 by default 5500 m east, 4000 m north and
-35 m above station 1):
-  --station1 LAT,LON,H      station 1, which dovra holds fixed             [47,8,500]
-  --station1-xyz X,Y,Z      station 1 as Earth-fixed coordinates
-  --station2 LAT,LON,H      station 2, whose position dovra solves
-  --station2-xyz X,Y,Z      station 2 as Earth-fixed coordinates
-  --apriori-error DX,DY,DZ  station 2's header position minus its truth    [3,-2,4]
-  --name1 NAME              station 1's name, up to four characters        [STA1]
-  --name2 NAME              station 2's name                               [STA2]
-Observations:
-  --seed N                  seed of every random draw (same seed, same files)  [1]
-  --sigma METRES            standard deviation of the code noise, 0 for none  [0.5]
-  --absent FRACTION         chance that a station's observations of a satellite are
-                            written as absent (99999999.999)               [0]
-  --mask DEGREES            elevation mask, at both stations               [10]
-  --max-satellites N        most satellites per epoch, the highest first; dovra stops
-                            on more than 13 usable satellites              [13]
-Orbits:
-  --satellites N            satellites in orbit, 24 to 32, in six planes   [30]
-  --orbit-interval SECONDS  SP3 epoch spacing, whole seconds               [900 or more]
-  --orbit-epochs N          SP3 epochs, 9 to 192                           [96 or 192]
-RINEX:
-  --rinex 2|3               also write each station's RINEX observation file, version
-                            2.11 or 3.04; time tags are then put on the 0.1-us grid and
-                            code ranges on the 1-mm grid in tarsel.out too, as RINEX
-                            holds them
-  --rinex-nav               also write a RINEX navigation file (version of --rinex,
-                            else 3.04) whose ephemerides give the orbits and clocks
-Other:
-  --help                    this text
-  --version                 the program's version
-
-The orbit file covers the span with four SP3 epochs to spare at either end: by default the
-day's file (96 epochs at 900 s from 0h) when that covers it, else 96 or 192 epochs at 900 s,
-and for spans longer than those reach (about 45 hours), 192 epochs at the shortest
-whole-second interval that covers them, up to 1100 s. A bad command line is reported on one
-line with exit status 2, before any file is written.
-)";
+std::vector<OptionDefault> shown_defaults() {
+  std::vector<OptionDefault> defaults;
+  for (const OptionRow& row : OPTIONS) {
+    if (row.default_text != nullptr) defaults.push_back({row.name, row.default_text});
+  }
+  return defaults;
 }
 
 }  // namespace dovra::sim

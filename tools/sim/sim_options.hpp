@@ -28,7 +28,8 @@ constexpr double DEFAULT_STATION1[3] = {47.0, 8.0, 500.0};
 // (metres): a 6.8 km baseline.
 constexpr double DEFAULT_BASELINE[3] = {5500.0, 4000.0, 35.0};
 
-// Everything the command line decides. Times are seconds; angles degrees as given.
+// Everything the command line decides. Times are seconds; angles degrees as given. The usage
+// text shows these defaults from the table of options (sim_options.cpp).
 struct SimOptions {
   std::string directory;
   CalendarDate date{2024, 3, 10};  // the observation file's reference date
@@ -59,7 +60,16 @@ enum class CommandLineAction { RUN, HELP, VERSION };
 bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& options,
                         CommandLineAction& action, std::string& error);
 
-// The text printed by --help.
+// The text printed by --help, made from the program's table of options.
 std::string usage_text();
+
+// An option's default as the usage text shows it ("--start", "2h").
+struct OptionDefault {
+  std::string name;
+  std::string text;
+};
+// Every default the usage text shows, in its order; each but the automatic orbit choices
+// (--orbit-interval, --orbit-epochs) is a value of its option that gives SimOptions' default.
+std::vector<OptionDefault> shown_defaults();
 
 }  // namespace dovra::sim

@@ -11,31 +11,21 @@ constexpr std::size_t BUFFER_BYTES = std::size_t{1} << 20;
 constexpr std::size_t LONGEST_NUMBER = 400;  // a double in fixed form with up to 40 decimals
 }  // namespace
 
-TextFile::TextFile(const std::string& path) : buffer_(BUFFER_BYTES) {
-  file_ = std::fopen(path.c_str(), "wb");
-}
-
-TextFile::~TextFile() {
-  if (file_ != nullptr) std::fclose(file_);
-}
+TextFile::TextFile(const std::filesystem::path& target) : output_(target), buffer_(BUFFER_BYTES) {}
 
 void TextFile::reserve(std::size_t bytes) {
   if (used_ + bytes > buffer_.size()) flush();
 }
 
 void TextFile::flush() {
-  if (file_ != nullptr && used_ > 0 && std::fwrite(buffer_.data(), 1, used_, file_) != used_) {
-    failed_ = true;
-  }
+  if (used_ > 0 && !output_.write(std::string_view(buffer_.data(), used_))) failed_ = true;
   used_ = 0;
 }
 
 void TextFile::put(std::string_view text) {
   if (text.size() > buffer_.size()) {
     flush();
-    if (file_ != nullptr && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
-      failed_ = true;
-    }
+    if (!output_.write(text)) failed_ = true;
     return;
   }
   reserve(text.size());
@@ -103,12 +93,14 @@ void TextFile::put_exact(double value) {
   }
 }
 
-bool TextFile::close() {
+void TextFile::patch(std::uint64_t offset, std::string_view text) {
   flush();
-  if (file_ == nullptr) return false;
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  return closed && !failed_;
+  if (!output_.write_at(offset, text)) failed_ = true;
+}
+
+bool TextFile::finish() {
+  flush();
+  return !failed_ && output_.is_open();
 }
 
 }  // namespace dovra::sim

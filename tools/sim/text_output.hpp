@@ -1,24 +1,28 @@
 // A text file written through one large buffer: numbers are formatted straight into it, so a
-// file of hundreds of megabytes streams out in seconds with flat memory.
+// file of hundreds of megabytes streams out in seconds with flat memory. The file is an atomic
+// output: it appears under its name only when committed (commit_together in scenario_files).
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tools/common/atomic_output_file.hpp"
+
 namespace dovra::sim {
+
+using tools::AtomicOutputFile;
 
 class TextFile {
  public:
-  // Creates (or empties) the file at `path`; check is_open().
-  explicit TextFile(const std::string& path);
-  ~TextFile();
+  // Creates the temporary file of `target`; check is_open(), and output().error() if not.
+  explicit TextFile(const std::filesystem::path& target);
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
-  bool is_open() const { return file_ != nullptr; }
+  bool is_open() const { return output_.is_open(); }
 
   void put(std::string_view text);
   void put(char c);
@@ -37,14 +41,21 @@ class TextFile {
   // Ends the line with LF.
   void end_line() { put('\n'); }
 
-  // Writes out the buffer and closes the file. Returns false if any write or the close failed.
-  bool close();
+  // Bytes put so far: the offset of the next one.
+  std::uint64_t offset() const { return output_.size() + used_; }
+  // Overwrites bytes already put, from `offset`, with `text` of the same length.
+  void patch(std::uint64_t offset, std::string_view text);
+
+  // Writes out the buffer. Returns false if any write failed or a value did not fit its field;
+  // the file is then still to be committed or discarded through output().
+  bool finish();
+  AtomicOutputFile& output() { return output_; }
 
  private:
   void reserve(std::size_t bytes);
   void flush();
 
-  std::FILE* file_ = nullptr;
+  AtomicOutputFile output_;
   std::vector<char> buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;

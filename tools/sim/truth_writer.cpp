@@ -1,6 +1,7 @@
 // truth.txt: the scenario's answer and parameters as documented key = value lines.
+#include <fmt/format.h>
+
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "earth_model.hpp"
@@ -51,12 +52,6 @@ void put_station(TextFile& file, const std::string& prefix, const Vector& positi
   put_real(file, (prefix + "_height").c_str(), geodetic.height, 4);
 }
 
-std::string date_text(const CalendarDate& date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
 }  // namespace
 
 void write_truth_file(const Scenario& scenario, const ObservationSummary& summary, TextFile& file) {
@@ -90,7 +85,7 @@ void write_truth_file(const Scenario& scenario, const ObservationSummary& summar
   put_real(file, "baseline_up", dot(baseline, scenario.stations[0].axes.up), 4);
 
   file.put("\n# Epochs of the observation file (the span record's values)\n");
-  put_text(file, "reference_date", date_text(options.date));
+  put_text(file, "reference_date", tools::date_text(options.date));
   put_exact(file, "span_start", scenario.first_time);
   put_exact(file, "span_end", scenario.last_time);
   put_exact(file, "interval", options.interval);
@@ -120,9 +115,7 @@ void write_truth_file(const Scenario& scenario, const ObservationSummary& summar
     const std::string prefix = "station" + std::to_string(s + 1) + "_clock";
     put_real(file, (prefix + "_offset").c_str(), scenario.clocks[s].offset, 12);
     put_key(file, (prefix + "_drift").c_str());
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6e", scenario.clocks[s].drift);
-    file.put(text);
+    file.put(fmt::format("{:.6e}", scenario.clocks[s].drift));
     file.end_line();
     put_real(file, (prefix + "_jitter").c_str(), scenario.clocks[s].jitter, 12);
   }

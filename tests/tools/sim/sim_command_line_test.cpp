@@ -120,6 +120,43 @@ TEST(SimCommandLine, HelpPrintsTheUsageAndWritesNothing) {
   EXPECT_FALSE(file_exists("out"));
 }
 
+TEST(SimCommandLine, UsageLinesCarryHelpAndDefaultInTheirColumns) {
+  const std::vector<std::string> lines = split_lines(usage_text());
+  for (const char* line : {
+           "  --date YYYY-MM-DD         reference date of the observation file         "
+           "[2024-03-10]",
+           "  --seed N                  seed of every random draw (same seed, same files)  [1]",
+           "  --absent FRACTION         chance that a station's observations of a satellite are",
+           "                            written as absent (99999999.999)               [0]",
+           "  --station2-xyz X,Y,Z      station 2 as Earth-fixed coordinates",
+           "  --rinex-nav               also write a RINEX navigation file (version of --rinex,",
+           "Stations (degrees, metres, WGS 84; station 2 by default 5500 m east, 4000 m north and",
+           "  --version                 the program's version",
+       }) {
+    SCOPED_TRACE(line);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end());
+  }
+}
+
+TEST(SimCommandLine, TheDefaultsShownAreTheDefaults) {
+  ScratchDir scratch;
+  std::vector<std::string> arguments;
+  for (const OptionDefault& shown : shown_defaults()) {
+    // The orbit table's defaults are choices the planner makes, not values.
+    if (shown.name == "--orbit-interval" || shown.name == "--orbit-epochs") continue;
+    arguments.push_back(shown.name);
+    arguments.push_back(shown.text);
+  }
+  EXPECT_EQ(arguments.size(), 2u * 14u);
+  arguments.push_back("given");
+  ASSERT_EQ(run_sim(arguments).exit_status, 0);
+  ASSERT_EQ(run_sim({"bare"}).exit_status, 0);
+  for (const char* name : {"tarsel.out", "orbit.sp3", "truth.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(read_file(std::string("given/") + name), read_file(std::string("bare/") + name));
+  }
+}
+
 TEST(SimCommandLine, ABareRunWritesOneHourAtThirtySecondsAndOnlyTheThreeFiles) {
   ScratchDir scratch;
   const auto result = run_sim({"out"});
