@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "driver/run_sequence.hpp"
-#include "records/run_end.hpp"
+#include "ending/process_setup.hpp"
+#include "ending/run_end.hpp"
 
 #ifndef DOVRA_VERSION
 #define DOVRA_VERSION "unknown"

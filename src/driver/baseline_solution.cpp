@@ -5,7 +5,7 @@
 #include "geodesy/geodetic.hpp"
 #include "records/fixed_writer.hpp"
 #include "records/output_layouts.hpp"
-#include "records/run_end.hpp"
+#include "ending/run_end.hpp"
 
 namespace dovra {
 namespace {
@@ -18,8 +18,8 @@ bool is_absent(double code) { return code >= MISSING_VALUE_LIMIT; }
 bool is_usable(double range) { return range >= MIN_RANGE; }
 
 // Station 2's line of sight to the satellite of `slot` as a unit vector.
-Vec3 unit_line_of_sight(const StationEpoch& station_2, std::size_t slot) {
-  const SatelliteGeometry& geometry = station_2.geometry[slot];
+Vec3 unit_line_of_sight(const StationGeometry& station_2, std::size_t slot) {
+  const SatelliteGeometry& geometry = station_2.satellites[slot];
   return {geometry.line_of_sight.x / geometry.range, geometry.line_of_sight.y / geometry.range,
           geometry.line_of_sight.z / geometry.range};
 }
@@ -35,18 +35,20 @@ void solve_epoch(const EpochData& epoch, const StationSetup& setup, NormalEquati
 bool solve_epoch_line(const EpochData& epoch, const StationSetup& setup,
                       NormalEquations& equations, std::string& line) {
   if (epoch.reference_slot == NO_REFERENCE) return false;
-  const StationEpoch& station_1 = epoch.stations[0];
-  const StationEpoch& station_2 = epoch.stations[1];
+  const StationObservations& station_1 = epoch.stations[0];
+  const StationObservations& station_2 = epoch.stations[1];
+  const StationGeometry& geometry_1 = epoch.geometry[0];
+  const StationGeometry& geometry_2 = epoch.geometry[1];
   auto usable_slot = [&](std::size_t k) {
     return !is_absent(station_1.l1_code[k]) && !is_absent(station_2.l1_code[k]) &&
-           is_usable(station_1.geometry[k].range) && is_usable(station_2.geometry[k].range);
+           is_usable(geometry_1.satellites[k].range) && is_usable(geometry_2.satellites[k].range);
   };
   const std::size_t r = static_cast<std::size_t>(epoch.reference_slot - 1);
   if (!usable_slot(r)) return false;
 
   const double observed_single = station_2.l1_code[r] - station_1.l1_code[r];
-  const double computed_single = station_2.geometry[r].range - station_1.geometry[r].range;
-  const Vec3 u_reference = unit_line_of_sight(station_2, r);
+  const double computed_single = geometry_2.satellites[r].range - geometry_1.satellites[r].range;
+  const Vec3 u_reference = unit_line_of_sight(geometry_2, r);
 
   std::array<DoubleDifference, MAX_DOUBLE_DIFFERENCES> differences;
   std::int32_t n = 0;
@@ -56,8 +58,8 @@ bool solve_epoch_line(const EpochData& epoch, const StationSetup& setup,
     if (n > MAX_DOUBLE_DIFFERENCES) stop_with_code(StopCode::TOO_MANY_DOUBLE_DIFFERENCES);
     const double observed = (station_2.l1_code[j] - station_1.l1_code[j]) - observed_single;
     const double computed =
-        (station_2.geometry[j].range - station_1.geometry[j].range) - computed_single;
-    const Vec3 u = unit_line_of_sight(station_2, j);
+        (geometry_2.satellites[j].range - geometry_1.satellites[j].range) - computed_single;
+    const Vec3 u = unit_line_of_sight(geometry_2, j);
     DoubleDifference& entry = differences[static_cast<std::size_t>(n - 1)];
     entry.misclosure = computed - observed;
     entry.design_row = {-(u.x - u_reference.x), -(u.y - u_reference.y), -(u.z - u_reference.z)};

@@ -1,17 +1,16 @@
 // The epoch loop with solver threads: a ring of epochs between the reading thread and the
-// solvers, results taken back in epoch order.
+// solvers, results taken back in epoch order, marked epochs computed again by the reading thread.
 #include "driver/epoch_pipeline.hpp"
 
 #include <algorithm>
 #include <atomic>
-#include <cfenv>
 #include <charconv>
 #include <csignal>
-#include <ctime>
 #include <cstdlib>
-#include <memory>
+#include <ctime>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -20,9 +19,9 @@
 
 #include "driver/baseline_solution.hpp"
 #include "driver/epoch_preparation.hpp"
+#include "ending/process_setup.hpp"
+#include "ending/run_end.hpp"
 #include "geodesy/normal_equations.hpp"
-#include "records/ending_capture.hpp"
-#include "records/run_end.hpp"
 
 namespace dovra {
 namespace {
@@ -50,18 +49,22 @@ void wait_until(Done done) {
 
 enum SlotState : int { EMPTY = 0, READY = 1, SOLVED = 2 };
 
+// What the reading thread computes an epoch again from, when a solver could not finish it.
+enum class Recompute {
+  NONE,          // the solver's result stands
+  GEOMETRY,      // the solver met an ending: geometry and solution again from the observations
+  FROM_READING,  // the reading met one: `observations` are as read, alignment and clock term too
+};
+
 // One epoch on its way: what the reader gives the solvers, and what a solver gives back.
 struct Slot {
-  std::int32_t satellite_count = 0;
+  EpochObservations observations;
   std::int32_t satellites_read = 0;  // records read; the satellite count for a whole epoch
   bool whole = false;                // the whole block was read: the solution follows
-  std::array<std::int32_t, MAX_SATELLITES> prn{};
-  std::array<double, 2> epoch_time{};  // grid times of both stations
-  std::array<std::array<double, MAX_SATELLITES>, 2> l1_code{};
+  Recompute recompute = Recompute::NONE;
 
   bool has_line = false;
   std::string line;
-  CapturedEnding ending;
   std::atomic<int> state{EMPTY};
 };
 
@@ -71,26 +74,34 @@ enum class ReadPhase { BETWEEN_EPOCHS, EPOCH_RECORD, SATELLITE_RECORDS };
 class Pipeline {
  public:
   Pipeline(const StationSetup& setup, const OrbitTable& table, OutputFile& results)
-      : setup_(setup), table_(table), results_(results), ring_(RING_SIZE) {}
+      : setup_(setup),
+        table_(table),
+        results_(results),
+        interval_(setup.epoch_interval),
+        ring_(RING_SIZE) {}
   ~Pipeline() { finish(); }
   Pipeline(const Pipeline&) = delete;
   Pipeline& operator=(const Pipeline&) = delete;
 
-  void start(int solvers) {
-    for (int k = 0; k < solvers; ++k) threads_.emplace_back([this] { solve_epochs(); });
+  // Starts up to `solvers` threads; returns how many started. The termination signals are held
+  // while they start, so that each thread begins with them blocked and only this thread, which
+  // owns the files, ever takes them.
+  int start(int solvers) {
+    HoldTerminationSignals held;
+    for (int k = 0; k < solvers; ++k) {
+      try {
+        threads_.emplace_back([this] { solve_epochs(); });
+      } catch (const std::system_error&) {
+        break;  // no more threads for this process: run with those there are
+      }
+    }
+    return static_cast<int>(threads_.size());
   }
 
-  void run(InputFile& observations, std::int64_t budget, double interval) {
+  void run(InputFile& observations, std::int64_t budget) {
     while (budget > 0) {
       while (next_read_ - committed_ >= static_cast<std::int64_t>(RING_SIZE)) commit_next();
-      phase_ = ReadPhase::EPOCH_RECORD;
-      if (!read_epoch_head(observations, interval, reading_)) break;
-      phase_ = ReadPhase::SATELLITE_RECORDS;
-      satellites_read_ = 0;
-      for (std::int32_t k = 0; k < reading_.satellite_count; ++k) {
-        read_satellite_record(observations, static_cast<std::size_t>(k), reading_);
-        satellites_read_ = k + 1;
-      }
+      if (!read_epoch(observations)) break;
       hand_over(true);
       phase_ = ReadPhase::BETWEEN_EPOCHS;
       budget = budget - 1;
@@ -119,21 +130,50 @@ class Pipeline {
   }
 
  private:
-  // The epoch being read, as far as it was read, into its ring slot.
+  // Reads the next epoch block as prepare_epoch does, without the geometry, keeping its values
+  // as read beside them. False at the end of the file.
+  bool read_epoch(InputFile& observations) {
+    phase_ = ReadPhase::EPOCH_RECORD;
+    std::array<double, 2> times;
+    if (!read_epoch_record(observations, times, reading_)) return false;
+    as_read_.satellite_count = reading_.satellite_count;
+    as_read_.stations[0].epoch_time = times[0];
+    as_read_.stations[1].epoch_time = times[1];
+    reading_failed_ = false;
+    try {
+      DeferEndings deferred;  // a conversion out of range marks the epoch
+      align_epoch(times, interval_, reading_);
+    } catch (const DeferredEnding&) {
+      reading_failed_ = true;
+    }
+    phase_ = ReadPhase::SATELLITE_RECORDS;
+    satellites_read_ = 0;
+    for (std::int32_t k = 0; k < reading_.satellite_count; ++k) {
+      const std::size_t slot = static_cast<std::size_t>(k);
+      read_satellite_record(observations, slot, reading_);
+      as_read_.prn[slot] = reading_.prn[slot];
+      for (std::size_t s = 0; s < 2; ++s) {
+        as_read_.stations[s].l1_code[slot] = reading_.stations[s].l1_code[slot];
+      }
+      apply_clock_term(slot, reading_);
+      satellites_read_ = k + 1;
+    }
+    return true;
+  }
+
+  // The epoch being read, as far as it was read, into its ring slot; its values as read when
+  // its reading raised a floating-point exception.
   void hand_over(bool whole) {
     Slot& slot = ring_[static_cast<std::size_t>(next_read_) % RING_SIZE];
-    slot.satellite_count = reading_.satellite_count;
+    if (take_trapped_exception_flags() || reading_failed_) {
+      slot.observations = as_read_;
+      slot.recompute = Recompute::FROM_READING;
+    } else {
+      slot.observations = reading_;
+      slot.recompute = Recompute::NONE;
+    }
     slot.satellites_read = satellites_read_;
     slot.whole = whole;
-    for (std::size_t s = 0; s < 2; ++s) {
-      slot.epoch_time[s] = reading_.stations[s].epoch_time;
-      for (std::size_t k = 0; k < static_cast<std::size_t>(satellites_read_); ++k) {
-        slot.l1_code[s][k] = reading_.stations[s].l1_code[k];
-      }
-    }
-    for (std::size_t k = 0; k < static_cast<std::size_t>(satellites_read_); ++k) {
-      slot.prn[k] = reading_.prn[k];
-    }
     slot.state.store(READY, std::memory_order_release);
     ++next_read_;
   }
@@ -149,20 +189,40 @@ class Pipeline {
     wakeups_.notify_all();
   }
 
-  // Writes the next epoch's line, or replays its ending; waits for its solver if need be.
+  // Writes the next epoch's line, computing it again first when it is marked; waits for its
+  // solver if need be.
   void commit_next() {
     publish();
     Slot& slot = ring_[static_cast<std::size_t>(committed_) % RING_SIZE];
     wait_until([&] { return slot.state.load(std::memory_order_acquire) == SOLVED; });
     committing_ = true;
-    if (slot.ending.kind != CapturedEnding::Kind::NONE) {
-      set_ending_prelude(nullptr);
-      replay_ending(slot.ending);
-    }
+    if (slot.recompute != Recompute::NONE) compute_again(slot);
     if (slot.has_line) results_.write_record(slot.line);
     committing_ = false;
     slot.state.store(EMPTY, std::memory_order_relaxed);
     ++committed_;
+  }
+
+  // The sequential computation of a marked epoch, with the traps on and endings live: its first
+  // trapped operation or stop ends the run here, with the texts of the sequential loop. (An
+  // epoch whose computation ends nothing gives its line as usual.)
+  void compute_again(Slot& slot) {
+    EpochData& epoch = again_;
+    static_cast<EpochObservations&>(epoch) = slot.observations;
+    const std::size_t count = static_cast<std::size_t>(slot.satellites_read);
+    FloatingPointTraps traps;
+    if (slot.recompute == Recompute::FROM_READING) {
+      align_epoch({epoch.stations[0].epoch_time, epoch.stations[1].epoch_time}, interval_, epoch);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+      if (slot.recompute == Recompute::FROM_READING) apply_clock_term(k, epoch);
+      compute_satellite_geometry(setup_, table_, k, epoch);
+    }
+    slot.has_line = false;
+    if (slot.whole) {
+      epoch.reference_slot = choose_reference_satellite(epoch);
+      slot.has_line = solve_epoch_line(epoch, setup_, equations_, slot.line);
+    }
   }
 
   void commit_solved() {
@@ -178,14 +238,16 @@ class Pipeline {
   }
 
   // A solver thread: takes epochs in order of the file, solves them, hands the results back.
+  // It never ends the run: it computes without traps and with its endings deferred.
   void solve_epochs() {
-    // Signals from outside and write errors belong to the reading thread, which owns the files.
-    sigset_t others = termination_signals();
+    // Write errors and SIGQUIT belong to the reading thread too; the termination signals are
+    // blocked already, from the start.
+    sigset_t others;
+    sigemptyset(&others);
     for (int signal : {SIGPIPE, SIGXFSZ, SIGQUIT}) sigaddset(&others, signal);
     pthread_sigmask(SIG_BLOCK, &others, nullptr);
-    arm_traps();
-    auto capture = std::make_unique<EndingCapture>();
-    set_thread_ending_capture(capture.get());
+    compute_without_traps();
+    DeferEndings deferred;
     EpochData epoch;
     NormalEquations equations = make_normal_equations(3);
     for (;;) {
@@ -198,34 +260,18 @@ class Pipeline {
           wakeups_.wait(wakeups, std::memory_order_acquire);
         }
         Slot& slot = ring_[static_cast<std::size_t>(k) % RING_SIZE];
-        solve_slot(slot, epoch, equations, *capture);
+        solve_slot(slot, epoch, equations);
         slot.state.store(SOLVED, std::memory_order_release);
       }
     }
   }
 
-  static void arm_traps() {
-    feclearexcept(FE_ALL_EXCEPT);
-    feenableexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
-  }
-
-  void solve_slot(Slot& slot, EpochData& epoch, NormalEquations& equations,
-                  EndingCapture& capture) {
+  // Solves one epoch on a solver thread, or marks it for the reading thread.
+  void solve_slot(Slot& slot, EpochData& epoch, NormalEquations& equations) {
     slot.has_line = false;
-    slot.ending = CapturedEnding{};
-    epoch.satellite_count = slot.satellite_count;
-    for (std::size_t s = 0; s < 2; ++s) {
-      epoch.stations[s].epoch_time = slot.epoch_time[s];
-      for (std::size_t k = 0; k < static_cast<std::size_t>(slot.satellites_read); ++k) {
-        epoch.stations[s].l1_code[k] = slot.l1_code[s][k];
-      }
-    }
-    for (std::size_t k = 0; k < static_cast<std::size_t>(slot.satellites_read); ++k) {
-      epoch.prn[k] = slot.prn[k];
-    }
-    // The signal mask is not saved here (that would be a system call per epoch); a jump out of
-    // the trap handler leaves SIGFPE blocked, and the branch below unblocks it.
-    if (sigsetjmp(capture.jump, 0) == 0) {
+    if (slot.recompute != Recompute::NONE) return;  // the reading thread computes it
+    static_cast<EpochObservations&>(epoch) = slot.observations;
+    try {
       for (std::size_t k = 0; k < static_cast<std::size_t>(slot.satellites_read); ++k) {
         compute_satellite_geometry(setup_, table_, k, epoch);
       }
@@ -233,32 +279,30 @@ class Pipeline {
         epoch.reference_slot = choose_reference_satellite(epoch);
         slot.has_line = solve_epoch_line(epoch, setup_, equations, slot.line);
       }
-    } else {
-      // Jumped here from an ending (perhaps out of the trap handler, whose floating-point
-      // environment this thread now has): keep what it would have done, trap again from here.
-      slot.ending = capture.ending;
-      slot.has_line = false;
-      sigset_t trap;
-      sigemptyset(&trap);
-      sigaddset(&trap, SIGFPE);
-      pthread_sigmask(SIG_UNBLOCK, &trap, nullptr);
-      arm_traps();
+    } catch (const DeferredEnding&) {
+      slot.recompute = Recompute::GEOMETRY;
     }
+    if (take_trapped_exception_flags()) slot.recompute = Recompute::GEOMETRY;
   }
 
   const StationSetup& setup_;
   const OrbitTable& table_;
   OutputFile& results_;
+  const double interval_;  // s, the epoch grid
   std::vector<Slot> ring_;
   std::vector<std::thread> threads_;
 
   // The reading and writing thread's own state.
-  EpochData reading_;  // lives across epochs: a null value keeps what the last epoch left
+  EpochObservations reading_;  // lives across epochs: a null value keeps what the last one left
+  EpochObservations as_read_;  // the values of the epoch being read, before alignment and clock
+  bool reading_failed_ = false;  // the epoch's alignment met an ending
   ReadPhase phase_ = ReadPhase::BETWEEN_EPOCHS;
   std::int32_t satellites_read_ = 0;
   std::int64_t next_read_ = 0;  // epochs handed over
-  std::int64_t committed_ = 0;  // epochs written or replayed
+  std::int64_t committed_ = 0;  // epochs written
   bool committing_ = false;
+  EpochData again_;  // a marked epoch computed again
+  NormalEquations equations_ = make_normal_equations(3);
 
   // Shared with the solvers.
   std::atomic<std::int64_t> published_{0};  // epochs the solvers may take
@@ -293,19 +337,22 @@ int solver_threads() {
   return std::clamp(cores - 1, 0, DEFAULT_SOLVER_THREADS);
 }
 
-void run_epochs_in_parallel(InputFile& observations, const StationSetup& setup,
+bool run_epochs_in_parallel(InputFile& observations, const StationSetup& setup,
                             const OrbitTable& table, std::int64_t budget, OutputFile& results,
                             int solvers) {
   // An ending anywhere below ends the process from inside run(): the pipeline and its threads
   // are never unwound, only a normal end of the loop reaches finish().
   Pipeline pipeline(setup, table, results);
-  pipeline.start(solvers);
+  if (pipeline.start(solvers) == 0) return false;
+  compute_without_traps();
   active_pipeline = &pipeline;
   set_ending_prelude(pipeline_prelude);
-  pipeline.run(observations, budget, setup.epoch_interval);
+  pipeline.run(observations, budget);
   set_ending_prelude(nullptr);
   active_pipeline = nullptr;
   pipeline.finish();
+  enable_floating_point_traps();
+  return true;
 }
 
 }  // namespace dovra

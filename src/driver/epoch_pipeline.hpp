@@ -5,16 +5,18 @@
 // with every line of the epochs before k written, nothing of those after it, the same console
 // text and the same exit status.
 //
-// How that is guaranteed: a solver never ends the run. Its endings (the stops of the
-// interpolation and the solution, the floating-point trap, an explicit floating-point error)
-// are captured with the texts they would have written and travel with the epoch's result; this
-// thread takes results strictly in epoch order and replays a captured ending when it reaches it,
-// so the first ending in epoch order decides. Within an epoch a solver computes in the
-// sequential order, so the first trapped operation of the epoch is the one captured. An ending
-// of this thread's own reading, for epoch k, first hands the part of epoch k read so far to the
-// solvers (its satellites before the failing record, as the sequential loop would have computed
-// them), waits for every epoch up to it and writes or replays them in order; only then does its
-// own ending go ahead.
+// How that is guaranteed: no thread but this one ever ends the run, and nothing jumps. Solvers
+// compute with the floating-point traps off and their endings deferred (ending/run_end.hpp): an
+// explicit ending unwinds as an exception, and after each epoch a solver tests the exception
+// flags. Either marks the epoch. This thread takes results strictly in epoch order, and computes
+// a marked epoch again itself, the sequential way, with the traps on and endings live, so that
+// the epoch's first trapped operation or stop ends the run as the sequential loop would.
+// This thread's own floating-point work (the grid alignment, the clock term) runs without traps
+// too: an epoch whose reading raised a flag travels with its values as read and is computed
+// again from them in the same way. An ending of this thread's reading for epoch k first hands
+// the part of epoch k read so far to the solvers (its satellites before the failing record, as
+// the sequential loop would have computed them), and writes or computes again every epoch up to
+// it in order; only then does its own ending go ahead.
 #pragma once
 
 #include <cstdint>
@@ -33,9 +35,11 @@ constexpr int DEFAULT_SOLVER_THREADS = 4;
 constexpr int MAX_SOLVER_THREADS = 16;
 int solver_threads();
 
-// Reads, solves and writes up to `budget` epochs of `observations` with `solvers` threads
-// (at least 1) besides this one.
-void run_epochs_in_parallel(InputFile& observations, const StationSetup& setup,
+// Reads, solves and writes up to `budget` epochs of `observations` with up to `solvers` threads
+// (at least 1) besides this one. Returns false, having read nothing, when not one solver thread
+// can be started (a batch system's limit on processes or threads): the caller then runs the
+// sequential loop. Fewer threads than asked for are used as they are.
+bool run_epochs_in_parallel(InputFile& observations, const StationSetup& setup,
                             const OrbitTable& table, std::int64_t budget, OutputFile& results,
                             int solvers);
 

@@ -12,7 +12,7 @@
 #include "records/output_layouts.hpp"
 #include "records/record_files.hpp"
 #include "records/real_to_integer.hpp"
-#include "records/run_end.hpp"
+#include "ending/run_end.hpp"
 
 namespace dovra {
 namespace {
@@ -37,8 +37,8 @@ std::int64_t epoch_budget(double span_start, double span_end, double epoch_inter
 void run_epochs(const OrbitTable& table, int solvers) {
   const double interval = station_setup.epoch_interval;
   std::int64_t budget = epoch_budget(station_setup.span_start, station_setup.span_end, interval);
-  if (solvers > 0) {
-    run_epochs_in_parallel(observations, station_setup, table, budget, results, solvers);
+  if (solvers > 0 &&
+      run_epochs_in_parallel(observations, station_setup, table, budget, results, solvers)) {
     return;
   }
   // The span only sizes the loop: epochs are taken in file order, whatever their times.

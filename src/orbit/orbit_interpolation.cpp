@@ -10,7 +10,7 @@
 #endif
 
 #include "records/real_to_integer.hpp"
-#include "records/run_end.hpp"
+#include "ending/run_end.hpp"
 
 namespace dovra {
 namespace {

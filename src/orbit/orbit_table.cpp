@@ -12,7 +12,7 @@
 #include "records/record_layout.hpp"
 #include "records/record_reader.hpp"
 #include "records/real_to_integer.hpp"
-#include "records/run_end.hpp"
+#include "ending/run_end.hpp"
 
 namespace dovra {
 namespace {

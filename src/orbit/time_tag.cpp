@@ -2,7 +2,7 @@
 #include "orbit/time_tag.hpp"
 
 #include "records/real_to_integer.hpp"
-#include "records/run_end.hpp"
+#include "ending/run_end.hpp"
 
 namespace dovra {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "records/fixed_writer.hpp"
-#include "records/console.hpp"
+#include "ending/console.hpp"
 
 namespace dovra {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "records/end_codes.hpp"
+#include "ending/end_codes.hpp"
 
 namespace dovra {
 

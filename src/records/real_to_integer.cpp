@@ -2,7 +2,7 @@
 // themselves are inline in the header, on the hot path of every epoch.
 #include "records/real_to_integer.hpp"
 
-#include "records/run_end.hpp"
+#include "ending/run_end.hpp"
 
 namespace dovra {
 

@@ -9,37 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "records/run_end.hpp"
+#include "ending/process_setup.hpp"
+#include "ending/run_end.hpp"
 
 namespace dovra {
 namespace {
 
 constexpr std::size_t INPUT_BUFFER_SIZE = MAX_RECORD_LENGTH + 2;  // a longest record and CR LF
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;               // bytes
-
-// The output files of the run, so that every ending can write them out. The program opens two.
-OutputFile* volatile output_files[MAX_OPEN_OUTPUT_FILES] = {};
-
-// Enters `file` in the list that every ending writes out; false when the list is full.
-bool register_output(OutputFile* file) {
-  for (auto& slot : output_files) {
-    if (slot == file) return true;
-  }
-  for (auto& slot : output_files) {
-    if (slot == nullptr) {
-      slot = file;
-      return true;
-    }
-  }
-  return false;
-}
-
-void unregister_output(OutputFile* file) {
-  for (auto& slot : output_files) {
-    if (slot == file) slot = nullptr;
-  }
-}
-
 
 // Why a file is not one the program reads: only regular files have records to give.
 const char* not_regular_reason(mode_t mode) {
@@ -175,14 +152,14 @@ OutputFile::~OutputFile() {
   if (fd_ >= 0) {
     write_out();
     ::close(fd_);
-    unregister_output(this);
+    unregister_write_out(this);
   }
 }
 
 void OutputFile::open(std::string_view name, WriteOut write_out) {
   name_ = name;
   // Registered before it exists, so that a file the endings could not write out is never made.
-  if (!register_output(this)) {
+  if (!register_write_out(this)) {
     fatal_record_error(FileOperation::OPEN, name_, RecordErrorCode::FILE_NOT_OPENED,
                        "more output files open than a run can keep");
   }
@@ -224,10 +201,11 @@ void OutputFile::write_record(std::string_view characters) {
     auto record = std::make_unique<char[]>(size);
     std::memcpy(record.get(), characters.data(), characters.size());
     std::memcpy(record.get() + characters.size(), "\r\n", 2);
-    sigset_t held = termination_signals(), previous;
-    sigprocmask(SIG_BLOCK, &held, &previous);
-    bool ok = !failed_ && write_bytes(record.get(), size);
-    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    bool ok;
+    {
+      HoldTerminationSignals held;
+      ok = !failed_ && write_bytes(record.get(), size);
+    }
     if (!ok) write_out_or_fail();
     return;
   }
@@ -246,10 +224,11 @@ void OutputFile::write_record(std::string_view characters) {
 void OutputFile::flush() { write_out_or_fail(); }
 
 void OutputFile::write_out_or_fail() {
-  sigset_t held = termination_signals(), previous;
-  sigprocmask(SIG_BLOCK, &held, &previous);
-  bool ok = write_out();
-  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  bool ok;
+  {
+    HoldTerminationSignals held;
+    ok = write_out();
+  }
   if (!ok) {
     failure_reported_ = true;
     fatal_record_error(FileOperation::WRITE, name_, RecordErrorCode::WRITE_FAILED,
@@ -307,22 +286,8 @@ bool OutputFile::close_at_end() noexcept {
   if (fd_ < 0) return true;
   bool ok = ::close(fd_) == 0 || errno == EINTR;
   fd_ = -1;
-  unregister_output(this);
+  unregister_write_out(this);
   return ok;
-}
-
-void for_each_output_file(void (*visit)(OutputFile& file, void* context), void* context) noexcept {
-  for (OutputFile* file : output_files) {
-    if (file != nullptr) visit(*file, context);
-  }
-}
-
-const OutputFile* write_out_all_output_files() noexcept {
-  const OutputFile* failed = nullptr;
-  for (OutputFile* file : output_files) {
-    if (file != nullptr && !file->write_out() && failed == nullptr) failed = file;
-  }
-  return failed;
 }
 
 }  // namespace dovra

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ending/write_out.hpp"
+
 namespace dovra {
 
 // The longest record a reader accepts, in characters without its line end. A longer record is a
@@ -69,7 +71,7 @@ enum class WriteOut {
 // termination signals included. The file only ever holds whole records: when the operating
 // system takes part of a write and refuses the rest (a full disk, a file-size limit), a regular
 // file is cut back to its last whole record.
-class OutputFile {
+class OutputFile final : public WriteOutFile {
  public:
   OutputFile() = default;
   OutputFile(const OutputFile&) = delete;
@@ -89,21 +91,14 @@ class OutputFile {
   // record written so far is in the file.
   void flush();
 
-  // Writes the buffered records out with write(2). Async-signal-safe. Returns false when the
-  // operating system refused them, now or at an earlier write-out (the file is then cut back to
-  // its last whole record and takes no further records).
-  bool write_out() noexcept;
-
-  // The reason of the failed write-out, as a fixed text. Async-signal-safe.
-  std::string_view failure_reason() const noexcept;
-
-  // True once a failed write-out has been reported as a fatal WRITE error, so that the ending
-  // that follows does not report it again.
-  bool failure_reported() const noexcept { return failure_reported_; }
-
-  // Closes the file after the run's last write-out; false when the operating system reports an
-  // error at the close. Async-signal-safe.
-  bool close_at_end() noexcept;
+  // What every ending calls (ending/write_out.hpp). write_out writes the buffered records out
+  // with write(2); after a refusal, now or at an earlier write-out, the file is cut back to its
+  // last whole record and takes no further records.
+  std::string_view file_name() const noexcept override { return name_; }
+  bool write_out() noexcept override;
+  bool failure_reported() const noexcept override { return failure_reported_; }
+  std::string_view failure_reason() const noexcept override;
+  bool close_at_end() noexcept override;
 
  private:
   bool write_bytes(const char* data, std::size_t size) noexcept;
@@ -121,15 +116,5 @@ class OutputFile {
   std::size_t used_ = 0;  // bytes of complete records in buffer_
   long long whole_size_ = 0;  // bytes of whole records in the file since it was emptied
 };
-
-// Output files that may be open at once; opening one more is a fatal OPEN error.
-constexpr int MAX_OPEN_OUTPUT_FILES = 8;
-
-// Calls `visit` with every open output file, in the order they were opened. Async-signal-safe
-// when `visit` is.
-void for_each_output_file(void (*visit)(OutputFile& file, void* context), void* context) noexcept;
-
-// Writes out every open output file; returns the first that failed, or nullptr. Async-signal-safe.
-const OutputFile* write_out_all_output_files() noexcept;
 
 }  // namespace dovra

@@ -9,7 +9,7 @@
 #include "records/record_files.hpp"
 #include "records/number_text.hpp"
 #include "records/record_layout.hpp"
-#include "records/run_end.hpp"
+#include "ending/run_end.hpp"
 
 namespace dovra {
 

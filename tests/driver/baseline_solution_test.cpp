@@ -26,7 +26,8 @@ EpochData fixture_epoch(int satellite_count) {
   epoch.satellite_count = satellite_count;
   epoch.reference_slot = 1;
   for (int s = 0; s < 2; ++s) {
-    StationEpoch& station = epoch.stations[static_cast<std::size_t>(s)];
+    StationObservations& station = epoch.stations[static_cast<std::size_t>(s)];
+    StationGeometry& geometry = epoch.geometry[static_cast<std::size_t>(s)];
     station.epoch_time = 3600.0;
     FixturePoint point = fixture_station(s + 1);
     for (int k = 0; k < satellite_count; ++k) {
@@ -34,10 +35,10 @@ EpochData fixture_epoch(int satellite_count) {
       auto slot = static_cast<std::size_t>(k);
       epoch.prn[slot] = satellite.prn;
       station.l1_code[slot] = distance(satellite.position, point);
-      station.geometry[slot].range = station.l1_code[slot];
-      station.geometry[slot].line_of_sight = {satellite.position.x - point.x,
-                                              satellite.position.y - point.y,
-                                              satellite.position.z - point.z};
+      geometry.satellites[slot].range = station.l1_code[slot];
+      geometry.satellites[slot].line_of_sight = {satellite.position.x - point.x,
+                                                 satellite.position.y - point.y,
+                                                 satellite.position.z - point.z};
     }
   }
   return epoch;
@@ -66,8 +67,8 @@ TEST(BaselineSolution, OnlyPresentCodesAndUsableRangesEnter) {
     return e.stations[static_cast<std::size_t>(station)].l1_code[static_cast<std::size_t>(slot)];
   };
   auto range = [](EpochData& e, int station, int slot) -> double& {
-    return e.stations[static_cast<std::size_t>(station)]
-        .geometry[static_cast<std::size_t>(slot)]
+    return e.geometry[static_cast<std::size_t>(station)]
+        .satellites[static_cast<std::size_t>(slot)]
         .range;
   };
   const struct {
@@ -123,10 +124,10 @@ TEST(BaselineSolution, PositionsWithoutGeodeticConversionStopTheRun) {
   EpochData epoch = fixture_epoch(4);
   FixturePoint a_priori = fixture_station(2);
   const double correction[3] = {a_priori.x - 10000.0, a_priori.y, a_priori.z - 10000.0};
-  const StationEpoch& s2 = epoch.stations[1];
+  const StationGeometry& s2 = epoch.geometry[1];
   auto unit = [&](std::size_t k, int axis) {
-    const Vec3& los = s2.geometry[k].line_of_sight;
-    return (axis == 0 ? los.x : axis == 1 ? los.y : los.z) / s2.geometry[k].range;
+    const Vec3& los = s2.satellites[k].line_of_sight;
+    return (axis == 0 ? los.x : axis == 1 ? los.y : los.z) / s2.satellites[k].range;
   };
   for (std::size_t j = 1; j < 4; ++j) {
     double misclosure = 0.0;

@@ -41,8 +41,8 @@ class EpochPreparation : public ::testing::Test {
 TEST_F(EpochPreparation, AlignsBothStationsToTheGridWithTheClockTerm) {
   EpochData epoch = prepare("3599.999 3600.0004 2\n" + satellite_record(1, 21000000.0, 21000100.0) +
                             satellite_record(3, 99999999.0, 99999998.9));
-  const StationEpoch& s1 = epoch.stations[0];
-  const StationEpoch& s2 = epoch.stations[1];
+  const StationObservations& s1 = epoch.stations[0];
+  const StationObservations& s2 = epoch.stations[1];
   EXPECT_EQ(s1.epoch_time, 3600.0);
   EXPECT_EQ(s1.time_offset, 3599.999 - 3600.0);
   EXPECT_EQ(s2.epoch_time, 3600.0);
@@ -101,10 +101,10 @@ TEST_F(EpochPreparation, TakesTheSmallestStationOneCodeWithAGeometryAsReference)
   EpochData unknown = prepare("3600.0 3600.0 3\n" + satellite_record(33, 2e7, 2e7) +
                               satellite_record(0, 2e7, 2e7) + satellite_record(1, 2e7, 2e7));
   for (std::size_t k = 0; k < 2; ++k) {
-    EXPECT_EQ(unknown.stations[0].geometry[k].range, 0.0);
-    EXPECT_EQ(unknown.stations[1].geometry[k].range, 0.0);
+    EXPECT_EQ(unknown.geometry[0].satellites[k].range, 0.0);
+    EXPECT_EQ(unknown.geometry[1].satellites[k].range, 0.0);
   }
-  EXPECT_GT(unknown.stations[1].geometry[2].range, 1.9e7);
+  EXPECT_GT(unknown.geometry[1].satellites[2].range, 1.9e7);
 }
 
 TEST_F(EpochPreparation, ReportsTheEndOfTheFileBeforeACompleteEpochRecord) {

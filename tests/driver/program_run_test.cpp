@@ -5,7 +5,7 @@
 #include <string>
 
 #include "driver/run_sequence.hpp"
-#include "records/run_end.hpp"
+#include "ending/run_end.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace dovra {

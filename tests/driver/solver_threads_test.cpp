@@ -51,9 +51,11 @@ std::vector<std::string> epoch_blocks() {
   return blocks;
 }
 
-std::string file_of(const std::vector<std::string>& blocks) {
+// The observation file of `blocks` on a grid of `interval` seconds.
+std::string file_of(const std::vector<std::string>& blocks, const std::string& interval = "30.0") {
   std::string text = observation_header("2002 3 10", fixture_station(1), fixture_station(2),
-                                        "0.0 " + std::to_string(30.0 * (EPOCHS + 10)) + " 30.0");
+                                        "0.0 " + std::to_string(30.0 * (EPOCHS + 10)) + " " +
+                                            interval);
   for (const std::string& block : blocks) text += block;
   return text;
 }
@@ -81,10 +83,16 @@ std::string orbits_with_a_far_satellite() {
   return orbits;
 }
 
-void expect_same_as_sequential(const std::string& observations, const std::string& what) {
+// Runs `observations` on the sequential loop and on solver threads; `ending`, where given, is the
+// standard error the sequential run must end with.
+void expect_same_as_sequential(const std::string& observations, const std::string& what,
+                               const std::string& ending = "") {
   SCOPED_TRACE(what);
   const std::string orbits = orbits_with_a_far_satellite();
   const Outcome sequential = run_with_threads(observations, orbits, "1");
+  if (!ending.empty()) {
+    EXPECT_EQ(sequential.run.standard_error, ending);
+  }
   for (const char* threads : {"2", "5"}) {
     SCOPED_TRACE(std::string("DOVRA_THREADS=") + threads);
     const Outcome parallel = run_with_threads(observations, orbits, threads);
@@ -108,7 +116,11 @@ TEST(SolverThreads, WriteWhatTheSequentialLoopWrites) {
   struct Damage {
     std::string what;
     std::vector<std::pair<int, std::string>> blocks;  // epoch, its new block
+    std::string interval = "30.0";                     // s, the header's epoch grid
+    std::string ending = "";                           // standard error, where it matters
   };
+  const std::string overflow_ending =
+      "\r\nrun-time error 1201: MATH\r\n- floating-point error: overflow\r\n";
   auto count_zero = [](double t) {
     return std::to_string(t) + " " + std::to_string(t) + " 0\n";
   };
@@ -125,17 +137,58 @@ TEST(SolverThreads, WriteWhatTheSequentialLoopWrites) {
        {{600, with_record(blocks[600], 4, unreadable)}, {601, with_record(blocks[601], 2, overflow)}}},
       {"a solver's ending in the epoch of a reading error, before its failing record",
        {{1400, with_record(with_record(blocks[1400], 1, overflow), 4, unreadable)}}},
-      {"an epoch time that overflows on the grid (reading thread)",
+      {"an epoch time beyond the grid's integers (reading thread)",
        {{2000, "1.0e308 1.0e308 3\n" + blocks[2000].substr(blocks[2000].find('\n') + 1)}}},
+      {"an epoch time whose grid division overflows: a trap (reading thread)",
+       {{2000, "1.0e308 1.0e308 3\n" + blocks[2000].substr(blocks[2000].find('\n') + 1)}},
+       "0.25", overflow_ending},
+      {"a grid division that overflows before a solver's ending of the epoch before",
+       {{1999, with_record(blocks[1999], 2, overflow)},
+        {2000, "1.0e308 1.0e308 3\n" + blocks[2000].substr(blocks[2000].find('\n') + 1)}},
+       "0.25"},
   };
   for (const Damage& damage : damages) {
     std::vector<std::string> changed = blocks;
     for (const auto& [epoch, block] : damage.blocks) changed[static_cast<std::size_t>(epoch)] = block;
-    expect_same_as_sequential(file_of(changed), damage.what);
+    expect_same_as_sequential(file_of(changed, damage.interval), damage.what, damage.ending);
   }
   // Cut at many places: the end of the file in every position of a block.
   for (std::size_t cut = normal.size() / 3; cut < normal.size(); cut += normal.size() / 7 + 13) {
     expect_same_as_sequential(normal.substr(0, cut), "cut at byte " + std::to_string(cut));
+  }
+}
+
+// A batch system's limit on threads: the run goes on with the threads it could start, or on the
+// sequential loop when it could start none, and writes what the sequential loop writes.
+TEST(SolverThreads, RunOnTheThreadsThereAreWhenThreadsAreRefused) {
+  const std::vector<std::string> blocks = epoch_blocks();
+  std::vector<std::string> damaged = blocks;
+  damaged[1100] = epoch_block(30.0 * 1100, fixture_satellites());  // a stop in a solver
+  const std::string orbits = orbits_with_a_far_satellite();
+  // The sanitizer runtime would refuse a library preloaded before it.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string sanitizer_options = sanitizer != nullptr ? sanitizer : "";
+  for (const std::string& observations : {file_of(blocks), file_of(damaged)}) {
+    const Outcome sequential = run_with_threads(observations, orbits, "1");
+    for (const char* allowed : {"0", "1"}) {
+      SCOPED_TRACE(std::string("threads allowed: ") + allowed);
+      setenv("LD_PRELOAD", DOVRA_THREAD_LIMIT_LIBRARY, 1);
+      setenv("DOVRA_TEST_THREADS_ALLOWED", allowed, 1);
+      setenv("ASAN_OPTIONS", (sanitizer_options + ":verify_asan_link_order=0").c_str(), 1);
+      const Outcome limited = run_with_threads(observations, orbits, "5");
+      unsetenv("LD_PRELOAD");
+      unsetenv("DOVRA_TEST_THREADS_ALLOWED");
+      if (sanitizer != nullptr) {
+        setenv("ASAN_OPTIONS", sanitizer, 1);
+      } else {
+        unsetenv("ASAN_OPTIONS");
+      }
+      EXPECT_EQ(limited.run.exit_status, sequential.run.exit_status);
+      EXPECT_EQ(limited.run.standard_output, sequential.run.standard_output);
+      EXPECT_EQ(limited.run.standard_error, sequential.run.standard_error);
+      EXPECT_EQ(limited.listing, sequential.listing);
+      EXPECT_EQ(limited.results, sequential.results);
+    }
   }
 }
 

@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <set>
 
-#include "records/end_codes.hpp"
-#include "records/run_end.hpp"
+#include "ending/end_codes.hpp"
+#include "ending/process_setup.hpp"
+#include "ending/run_end.hpp"
 
 namespace dovra::fuzzing {
 namespace {
@@ -21,8 +22,8 @@ struct RunEnded {
 sigjmp_buf trap_return;
 volatile sig_atomic_t trap_status = 0;
 
-[[noreturn]] void on_run_end(int status, bool in_signal_handler) {
-  if (in_signal_handler) {
+[[noreturn]] void on_run_end(int status, bool from_trap_handler) {
+  if (from_trap_handler) {
     trap_status = status;
     siglongjmp(trap_return, 1);
   }

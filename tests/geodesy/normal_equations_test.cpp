@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "records/run_end.hpp"
+#include "ending/process_setup.hpp"
+#include "ending/run_end.hpp"
 
 namespace dovra {
 namespace {

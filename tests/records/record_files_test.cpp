@@ -17,8 +17,8 @@ namespace {
 TEST(OutputFileDeathTest, OneFileMoreThanTheEndingsKeepIsAnOpenError) {
   testing::ScratchDir scratch;
   auto open_one_too_many = [] {
-    static std::array<OutputFile, MAX_OPEN_OUTPUT_FILES + 1> files;
-    for (int k = 0; k < MAX_OPEN_OUTPUT_FILES; ++k) {
+    static std::array<OutputFile, MAX_WRITE_OUT_FILES + 1> files;
+    for (int k = 0; k < MAX_WRITE_OUT_FILES; ++k) {
       files[static_cast<std::size_t>(k)].open("out" + std::to_string(k));
     }
     files.back().open("one-too-many");

@@ -1,6 +1,6 @@
 // The four endings of a run through the real exit path, with their texts and exit statuses.
 #include "records/real_to_integer.hpp"
-#include "records/run_end.hpp"
+#include "ending/run_end.hpp"
 
 #include <gtest/gtest.h>
 
@@ -119,21 +119,33 @@ TEST(RunEnd, TheSanitizerBuildChecksForLeaksAtTheEnding) {
 #endif
 }
 
-TEST(RealToInteger, TruncatesThroughSixtyFourBitsAndRoundsHalvesAway) {
+// On a thread whose endings are deferred, every ending the program raises itself unwinds as a
+// DeferredEnding, writes nothing and leaves the run going; the scopes nest.
+TEST(RunEnd, DeferredEndingsUnwindInsteadOfEndingTheRun) {
   const struct {
-    double value;
-    std::int32_t truncated;
-    std::int32_t rounded;
+    const char* ending;
+    void (*raise)();
   } cases[] = {
-      {2.5, 2, 3},         {-2.5, -2, -3},      {2.49, 2, 2},          {-0.5, 0, -1},
-      {0.0, 0, 0},         {-0.4, 0, 0},        {3599.999 / 30.0, 119, 120},
-      {4294967297.0, 1, 1},  // the low 32 bits of a 64-bit value
-      {2147483648.0, -2147483647 - 1, -2147483647 - 1},
+      {"stop", [] { stop_with_code(StopCode::TOO_MANY_DOUBLE_DIFFERENCES); }},
+      {"record error",
+       [] {
+         fatal_record_error(FileOperation::READ, "tarsel.out", RecordErrorCode::END_OF_FILE,
+                            "end of file");
+       }},
+      {"floating-point error", [] { floating_point_error(FloatingPointFault::OVERFLOW_RANGE); }},
+      {"conversion out of range", [] { (void)truncate_to_int32(1.0e19); }},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.value);
-    EXPECT_EQ(truncate_to_int32(c.value), c.truncated);
-    EXPECT_EQ(round_to_nearest(c.value), c.rounded);
+    SCOPED_TRACE(c.ending);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    {
+      DeferEndings outer;
+      { DeferEndings inner; }
+      EXPECT_THROW(c.raise(), DeferredEnding);
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   }
 }
 

@@ -8,7 +8,8 @@
 #include "records/free_writer.hpp"
 #include "records/record_files.hpp"
 #include "records/real_to_integer.hpp"
-#include "records/run_end.hpp"
+#include "ending/process_setup.hpp"
+#include "ending/run_end.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Console output with the deferred line break.
-#include "records/console.hpp"
+#include "ending/console.hpp"
 
 #include <cerrno>
 #include <csignal>
