@@ -21,6 +21,7 @@
 #include "driver/epoch_preparation.hpp"
 #include "ending/process_setup.hpp"
 #include "ending/run_end.hpp"
+#include "ending/termination_signals.hpp"
 #include "geodesy/normal_equations.hpp"
 
 namespace dovra {

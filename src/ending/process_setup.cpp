@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "ending/run_end.hpp"
+#include "ending/termination_signals.hpp"
 
 namespace dovra {
 namespace {
@@ -77,24 +78,6 @@ void install_signal_dispositions() {
 }
 
 }  // namespace
-
-sigset_t termination_signals() noexcept {
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  sigaddset(&set, SIGHUP);
-  return set;
-}
-
-HoldTerminationSignals::HoldTerminationSignals() noexcept {
-  sigset_t held = termination_signals();
-  pthread_sigmask(SIG_BLOCK, &held, &previous_);
-}
-
-HoldTerminationSignals::~HoldTerminationSignals() {
-  pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-}
 
 void prepare_process_for_run() {
   open_missing_standard_descriptors();

@@ -2,26 +2,7 @@
 // traps with their handler.
 #pragma once
 
-#include <csignal>
-
 namespace dovra {
-
-// SIGINT, SIGTERM and SIGHUP: the signals that end a run from outside. Async-signal-safe.
-sigset_t termination_signals() noexcept;
-
-// Blocks the termination signals in the calling thread for its lifetime and restores the
-// thread's previous mask after: around a write that must reach its file whole, and around the
-// start of threads that must never take those signals.
-class HoldTerminationSignals {
- public:
-  HoldTerminationSignals() noexcept;
-  ~HoldTerminationSignals();
-  HoldTerminationSignals(const HoldTerminationSignals&) = delete;
-  HoldTerminationSignals& operator=(const HoldTerminationSignals&) = delete;
-
- private:
-  sigset_t previous_;
-};
 
 // Prepares the process for a run, before any file is opened: opens descriptors 0, 1 and 2 on
 // /dev/null where they are closed (so that no file of the run can take their place and receive

@@ -19,7 +19,7 @@
 #endif
 
 #include "ending/console.hpp"
-#include "ending/process_setup.hpp"
+#include "ending/termination_signals.hpp"
 #include "ending/write_out.hpp"
 
 namespace dovra {

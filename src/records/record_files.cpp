@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ending/process_setup.hpp"
 #include "ending/run_end.hpp"
+#include "ending/termination_signals.hpp"
 
 namespace dovra {
 namespace {
