@@ -63,7 +63,7 @@ void set_ending_prelude(EndingPrelude prelude) noexcept;
 // For harnesses (fuzzers, in-process tests) that run the program's code many times in one
 // process. After its clean-up, an ending calls the hook instead of ending the process; the hook
 // must not return. `from_trap_handler` says that the ending is the trap handler's, where the
-// hook cannot throw and must jump back (siglongjmp) instead. A null hook restores the exit.
+// hook cannot throw and must jump back to the harness instead. A null hook restores the exit.
 using RunEndHook = void (*)(int status, bool from_trap_handler);
 void set_run_end_hook(RunEndHook hook) noexcept;
 
