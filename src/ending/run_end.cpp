@@ -131,8 +131,9 @@ bool write_out_and_close_output_files() noexcept {
   return lost;
 }
 
-// The common end of every ending, after its own messages. Async-signal-safe up to the leak check
-// of sanitizer builds, which runs where the process would otherwise exit without one.
+// The common end of every ending, after its own messages. Async-signal-safe up to a harness hook
+// (which may throw) and the leak check of sanitizer builds, which runs where the process would
+// otherwise exit without one.
 [[noreturn]] void finish_run(int status, bool from_trap_handler) {
   sigset_t held = termination_signals();
   pthread_sigmask(SIG_BLOCK, &held, nullptr);
