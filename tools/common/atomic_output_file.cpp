@@ -9,8 +9,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -93,8 +93,8 @@ void AtomicOutputFile::fail(const char* what, int error_number) {
 
 bool AtomicOutputFile::flush() {
   if (!is_open()) return false;
-  const int failure = write_all(descriptor_, std::string_view(buffer_.data(), buffer_.size()),
-                                std::nullopt);
+  const int failure =
+      write_all(descriptor_, std::string_view(buffer_.data(), buffer_.size()), std::nullopt);
   buffer_.clear();
   if (failure != 0) fail("cannot be written", failure);
   return failure == 0;

@@ -1,92 +1,9346 @@
-// Output files that appear whole or not at all: each is written under a temporary name created
-// exclusively in its target's folder and renamed over the target only when it is complete.
-//
-// Use:
-//   dovra::tools::AtomicOutputFile out(folder / "tarsel.out");
-//   if (!out.is_open()) fail(out.target(), out.error());   // "cannot be created: Permission denied"
-//   out.write(header); out.write(block); ...              // buffered; failures are kept
-//   if (!out.commit()) fail(out.target(), out.error());   // "cannot be written: No space left on device"
-// Several files that belong together (a scenario, a merge's tarsel.out and orbit.sp3) go with
-// commit_together(), which renames all of them or none. A file that is not committed, whatever
-// the reason (an error, an exception, an early return), has its temporary file removed by its
-// destructor, so a failed run leaves neither a half-written output nor a stray temporary file.
-#pragma once
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 
-#include <cstdint>
-#include <filesystem>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+x// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+'// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 
-namespace dovra::tools {
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 
-class AtomicOutputFile {
- public:
-  // Creates the temporary file ".NAME.XXXXXXXX.tmp" (NAME the target's file name, X random
-  // letters and digits) in the target's folder with O_CREAT|O_EXCL|O_NOFOLLOW|O_CLOEXEC and the
-  // permissions an ordinary new file gets (0666 less the umask). The folder must exist. Check
-  // is_open(); on failure error() says why.
-  explicit AtomicOutputFile(std::filesystem::path target);
-  // Removes the temporary file unless the file was committed.
-  ~AtomicOutputFile();
-  AtomicOutputFile(const AtomicOutputFile&) = delete;
-  AtomicOutputFile& operator=(const AtomicOutputFile&) = delete;
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+U// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 
-  // False when the temporary file could not be created or a write has failed.
-  bool is_open() const { return descriptor_ >= 0 && error_.empty(); }
-  const std::filesystem::path& target() const { return target_; }
-  const std::filesystem::path& temporary_path() const { return temporary_; }
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 
-  // Appends `text` (buffered, written out a megabyte at a time). Returns false, now or at any
-  // later call, once a write has failed; error() then holds the reason.
-  bool write(std::string_view text);
-  // Overwrites bytes already written, from `offset` (which with `text` must lie within size()).
-  bool write_at(std::uint64_t offset, std::string_view text);
-  // Bytes written so far: the offset of the next write.
-  std::uint64_t size() const { return size_; }
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+k// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 
-  // Writes out the buffer, closes the temporary file and renames it over the target. False on
-  // any failure (the temporary file is then removed and the target left as it was).
-  bool commit();
-  // Gives the file up: closes and removes the temporary file; the target is left as it was.
-  void discard();
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+k// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 
-  // Why the file could not be created, written or committed, as a phrase to follow its name:
-  // "cannot be created: Permission denied", "cannot be written: No space left on device",
-  // "cannot be written: File too large" (the process's file-size limit, when SIGXFSZ is
-  // ignored: see treat_write_signals_as_errors), "cannot be renamed into place: ...".
-  // Empty while all is well.
-  const std::string& error() const { return error_; }
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+!// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 
- private:
-  friend bool commit_together(std::span<AtomicOutputFile* const> files, std::string& error);
-  bool flush();
-  bool close();
-  void fail(const char* what, int error_number);
-  void remove_temporary();
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 
-  std::filesystem::path target_;
-  std::filesystem::path temporary_;
-  int descriptor_ = -1;
-  std::vector<char> buffer_;
-  std::uint64_t size_ = 0;
-  bool committed_ = false;
-  bool created_ = false;
-  std::string error_;
-};
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+P// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+k// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 
-// Commits `files` together: all are written out and closed first, and only when every one is
-// whole are they renamed over their targets, so either every target is replaced or, on a
-// failure, none (a target replaced before a later rename failed is put back where the file
-// system can exchange two names; elsewhere the renames, within one folder, do not fail in
-// practice). On failure all temporary files are removed and `error` holds
-// "NAME: REASON" for the file that failed (NAME its target's path).
-bool commit_together(std::span<AtomicOutputFile* const> files, std::string& error);
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+S// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+'// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+3// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 
-// Ignores SIGXFSZ and SIGPIPE for the process, so that a write beyond the file-size limit or
-// into a closed pipe fails with a reason (EFBIG, EPIPE) instead of killing the program before
-// its temporary files are removed. For a tool's main().
-void treat_write_signals_as_errors();
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 
-}  // namespace dovra::tools
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+x// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+-// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+#// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+#// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+<// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+>// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+#// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+<// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+>// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+#// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+<// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+>// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+#// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+<// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+>// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+#// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+<// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+>// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+#// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+<// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+>// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+{// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+{// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+C// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+N// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+M// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+N// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+M// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+'// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+'// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+C// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+R// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+T// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+|// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+C// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+L// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+|// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+N// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+L// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+L// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+W// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+|// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+C// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+L// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+C// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+0// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+6// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+6// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+6// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+k// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+T// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+x// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+C// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+k// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+x// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+R// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+~// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+&// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+=// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+&// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+=// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+&// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+=// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+{// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+>// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+=// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+0// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+&// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+&// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+}// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+&// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+{// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+}// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+&// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+{// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+}// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+`// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+x// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+`// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+R// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+x// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+`// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+`// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+`// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+x// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+`// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+z// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+6// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+4// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+x// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+B// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+x// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+6// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+4// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+z// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+{// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+z// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+}// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+W// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+G// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+W// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+P// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+N// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+'// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+-// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+z// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+S// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+I// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+G// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+S// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+Z// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+&// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+{// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+}// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+<// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+*// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+>// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+&// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+*// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+=// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+-// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+1// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+<// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+>// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+6// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+4// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+z// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+=// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+0// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+=// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+=// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+}// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+C// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+`// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+`// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+k// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+x// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+`// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+`// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+N// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+M// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+R// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+S// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+N// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+"// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+N// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+M// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+'// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+<// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+A// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+O// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+u// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+*// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+>// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+&// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+I// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+S// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+I// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+G// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+X// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+S// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+Z// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+S// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+I// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+G// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+P// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+I// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+P// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+-// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+z// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+B// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+I// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+G// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+,// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+P// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+I// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+P// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+E// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+k// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+h// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+b// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+y// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+f// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+F// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+'// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+.// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+w// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+i// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+g// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+_// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+(// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+)// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+;// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+}// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+/// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+n// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+m// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+p// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+c// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+e// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+ // practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+d// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+v// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+r// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+a// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+:// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+t// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+o// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+l// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+s// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).
+
+// practice). On failure all temporary files are removed, the file that failed has its error()
+// set, and `error` holds "NAME: REASON" for it (NAME its target's path).

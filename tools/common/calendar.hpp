@@ -9,10 +9,10 @@
 
 namespace dovra::tools {
 
-constexpr std::int64_t SECONDS_PER_DAY = 86400;      // s
-constexpr std::int64_t SECONDS_PER_WEEK = 604800;    // s
-constexpr std::int64_t MJD_OF_UNIX_EPOCH = 40587;    // Modified Julian Day of 1970-01-01
-constexpr std::int64_t MJD_OF_GPS_EPOCH = 44244;     // Modified Julian Day of 1980-01-06, week 0
+constexpr std::int64_t SECONDS_PER_DAY = 86400;    // s
+constexpr std::int64_t SECONDS_PER_WEEK = 604800;  // s
+constexpr std::int64_t MJD_OF_UNIX_EPOCH = 40587;  // Modified Julian Day of 1970-01-01
+constexpr std::int64_t MJD_OF_GPS_EPOCH = 44244;   // Modified Julian Day of 1980-01-06, week 0
 
 // A calendar date as its three numbers; nothing checks them until is_valid_date.
 struct CalendarDate {

@@ -1,10 +1,10 @@
 // Navigation file reading, the GPS broadcast ephemeris user algorithm and its tabulation.
 #include "broadcast_orbit.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -23,19 +23,13 @@ constexpr std::int64_t TABLE_INTERVAL = 900 * NANOSECONDS_PER_SECOND;
 constexpr int KEPLER_ITERATIONS = 30;
 constexpr double MAX_GPS_WEEK = 11000.0;  // continuous GPS week of the year 2190
 
-std::int64_t floor_divide(std::int64_t a, std::int64_t b) {
-  std::int64_t q = a / b;
-  if (a % b < 0) --q;
-  return q;
-}
-
 void read_one_file(const std::string& path, std::vector<BroadcastEphemeris>& records) {
   TextSource source(path);
   auto fail = [&](const std::string& message) -> void {
     throw InputError(path, source.line_number(), message);
   };
   std::string line;
-  if (!source.next_line(line) || trimmed(columns(line, 60, 20)) != "RINEX VERSION / TYPE") {
+  if (!source.next_line(line) || trim(columns(line, 60, 20)) != "RINEX VERSION / TYPE") {
     fail("not a RINEX navigation file (no RINEX VERSION / TYPE on line 1)");
   }
   const auto version = real_field(columns(line, 0, 9), true);
@@ -50,7 +44,7 @@ void read_one_file(const std::string& path, std::vector<BroadcastEphemeris>& rec
   }
   bool header_ended = false;
   while (source.next_line(line)) {
-    if (trimmed(columns(line, 60, 20)) == "END OF HEADER") {
+    if (trim(columns(line, 60, 20)) == "END OF HEADER") {
       header_ended = true;
       break;
     }
@@ -66,7 +60,7 @@ void read_one_file(const std::string& path, std::vector<BroadcastEphemeris>& rec
       line = pending;
       have_pending = false;
     }
-    if (trimmed(line).empty()) continue;
+    if (trim(line).empty()) continue;
     int prn = 0;
     BroadcastEphemeris eph;
     std::optional<int> year, month, day, hour, minute;
@@ -109,7 +103,7 @@ void read_one_file(const std::string& path, std::vector<BroadcastEphemeris>& rec
       first_value = 22;
     }
     const CalendarDate date{year.value_or(0), month.value_or(0), day.value_or(0)};
-    if (!year || !month || !day || !hour || !minute || !seconds || !is_valid_date(date)) {
+    if (!year || !month || !day || !hour || !minute || !seconds || !is_gps_date(date)) {
       fail("unreadable time of clock");
     }
     eph.prn = prn;
@@ -244,8 +238,8 @@ OrbitProduct tabulate_broadcast(const std::vector<BroadcastEphemeris>& ephemerid
   // wanted satellite has a valid ephemeris. dovra takes a satellite whose first row is empty as
   // absent for the whole run, and an empty row inside an interpolation window as a position at
   // the geocentre, so rows without a satellite's ephemeris are kept out where the span allows.
-  const std::int64_t first_row = floor_divide(first, TABLE_INTERVAL);
-  const std::int64_t last_row = floor_divide(last, TABLE_INTERVAL) + 1;
+  const std::int64_t first_row = tools::floor_divide(first, TABLE_INTERVAL);
+  const std::int64_t last_row = tools::floor_divide(last, TABLE_INTERVAL) + 1;
   const std::int64_t desired_low = first_row - CROP_MARGIN_ROWS;
   const std::int64_t desired_high = last_row + CROP_MARGIN_ROWS;
   std::int64_t low = desired_low;
@@ -275,11 +269,9 @@ OrbitProduct tabulate_broadcast(const std::vector<BroadcastEphemeris>& ephemerid
     const std::int64_t mjd = mjd_of(row.time);
     const CalendarDate date = date_of_modified_julian_day(mjd);
     const std::int64_t seconds = (row.time - day_start(mjd)) / NANOSECONDS_PER_SECOND;
-    char text[96];
-    std::snprintf(text, sizeof text, "*  %4d %2d %2d %2d %2d %11.8f", date.year, date.month,
-                  date.day, static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
-                  static_cast<double>(seconds % 60));
-    row.epoch_line = text;
+    row.epoch_line =
+        fmt::format("*  {:4} {:2} {:2} {:2} {:2} {:11.8f}", date.year, date.month, date.day,
+                    seconds / 3600, seconds / 60 % 60, static_cast<double>(seconds % 60));
     row.file = paths.empty() ? "" : paths.front();
     for (int prn = 1; prn <= MAX_GPS_PRN; ++prn) {
       const BroadcastEphemeris* eph = ephemeris_at(ephemerides, prn, row.time);
@@ -288,11 +280,10 @@ OrbitProduct tabulate_broadcast(const std::vector<BroadcastEphemeris>& ephemerid
       double clock = 0.0;
       broadcast_position(*eph, row.time, position, clock);
       OrbitEntry& entry = row.entries[static_cast<std::size_t>(prn)];
-      std::snprintf(text, sizeof text, "%14.6f%14.6f%14.6f%14.6f", position.x / 1000.0,
-                    position.y / 1000.0, position.z / 1000.0, clock * 1e6);
       entry.listed = true;
       entry.usable = true;
-      entry.text = text;
+      entry.text = fmt::format("{:14.6f}{:14.6f}{:14.6f}{:14.6f}", position.x / 1000.0,
+                               position.y / 1000.0, position.z / 1000.0, clock * 1e6);
       entry.position = position;
     }
     product.rows.push_back(std::move(row));

@@ -5,19 +5,13 @@
 #include <cmath>
 #include <map>
 
+#include "tools/common/text_fields.hpp"
+
 namespace dovra::merge {
 
 namespace {
 
 constexpr std::int64_t INTERVAL_RESOLUTION = 10000000;  // ns: 10 ms
-
-std::int64_t round_divide(std::int64_t a, std::int64_t b) {
-  const std::int64_t q = a / b;
-  const std::int64_t r = a % b;
-  if (2 * r >= b) return q + 1;
-  if (2 * r <= -b) return q - 1;
-  return q;
-}
 
 // Grid index -> epoch index of one station, nearest to its grid time within the tolerance.
 std::map<std::int64_t, std::size_t> grid_epochs(const ObservationFile& file,
@@ -26,7 +20,7 @@ std::map<std::int64_t, std::size_t> grid_epochs(const ObservationFile& file,
   std::map<std::int64_t, std::size_t> epochs;
   for (std::size_t i = 0; i < file.epochs.size(); ++i) {
     const GpsTime t = file.epochs[i].time;
-    const std::int64_t n = round_divide(t - rules.anchor, rules.interval);
+    const std::int64_t n = tools::round_divide(t - rules.anchor, rules.interval);
     const std::int64_t offset = t - (rules.anchor + n * rules.interval);
     if (std::llabs(offset) > rules.tolerance) {
       ++counts.off_grid[station];
@@ -53,7 +47,7 @@ std::int64_t data_interval(const ObservationFile& file) {
   std::map<std::int64_t, std::int64_t> frequency;
   for (std::size_t i = 1; i < file.epochs.size(); ++i) {
     const std::int64_t step = file.epochs[i].time - file.epochs[i - 1].time;
-    if (step > 0) ++frequency[round_divide(step, INTERVAL_RESOLUTION)];
+    if (step > 0) ++frequency[tools::round_divide(step, INTERVAL_RESOLUTION)];
   }
   std::int64_t best = 0;
   std::int64_t best_count = 0;
@@ -136,15 +130,14 @@ std::vector<CommonSatellite> choose_satellites(const ObservationFile& base,
     candidate.satellite.at[0] = by_prn[0][prn];
     candidate.satellite.at[1] = by_prn[1][prn];
     if (rules.elevation) candidate.elevation = rules.elevation(prn, epoch.grid);
-    if (rules.mask_radians) {
-      if (!candidate.elevation) {
-        ++counts.no_orbit_for_mask;
-        continue;
-      }
-      if (*candidate.elevation < *rules.mask_radians) {
-        ++counts.below_mask;
-        continue;
-      }
+    const MaskVerdict verdict = apply_mask(candidate.elevation, rules.mask_radians);
+    if (verdict == MaskVerdict::NO_ORBIT) {
+      ++counts.no_orbit_for_mask;
+      continue;
+    }
+    if (verdict == MaskVerdict::BELOW) {
+      ++counts.below_mask;
+      continue;
     }
     candidates.push_back(candidate);
   }

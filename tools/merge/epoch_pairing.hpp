@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
+#include "elevation_mask.hpp"
 #include "gps_time.hpp"
 #include "observation_file.hpp"
 
@@ -44,10 +44,9 @@ std::vector<PairedEpoch> pair_epochs(const ObservationFile& base, const Observat
 struct SatelliteRules {
   std::vector<int> excluded;                // satellite numbers left out
   int max_satellites = 13;                  // most satellites per epoch
-  std::optional<double> mask_radians;       // elevation mask at the base
-  // Elevation (radians) of a satellite at the base at a grid time; nothing when the orbits
-  // cannot give it. Empty when no orbits are given.
-  std::function<std::optional<double>(int prn, GpsTime t)> elevation;
+  std::optional<double> mask_radians;       // elevation mask at the base (apply_mask)
+  // Elevation of a satellite at the base (elevation_at); empty when no orbits are given.
+  ElevationFunction elevation;
 };
 
 struct SatelliteCounts {

@@ -1,8 +1,9 @@
 // Calendar arithmetic of dovra-merge's GPS time scale.
 #include "gps_time.hpp"
 
-#include <charconv>
-#include <cstdio>
+#include <fmt/format.h>
+
+#include "tools/common/text_fields.hpp"
 
 namespace dovra::merge {
 
@@ -11,51 +12,10 @@ namespace {
 // The last year a date may have: GPS time in nanoseconds since 1980 overflows 64 bits in 2272.
 constexpr int MAX_YEAR = 2200;
 
-// Floor division for a positive divisor.
-std::int64_t floor_divide(std::int64_t a, std::int64_t b) {
-  std::int64_t q = a / b;
-  if (a % b < 0) --q;
-  return q;
-}
-
-bool parse_int(std::string_view text, int& value) {
-  if (text.empty()) return false;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return status == std::errc() && end == text.data() + text.size();
-}
-
 }  // namespace
 
-std::int64_t modified_julian_day(const CalendarDate& date) {
-  // Days from 1 March of year 0 of the proleptic Gregorian calendar (Fliegel-Van Flandern form).
-  const std::int64_t a = (14 - date.month) / 12;
-  const std::int64_t y = date.year + 4800 - a;
-  const std::int64_t m = date.month + 12 * a - 3;
-  const std::int64_t jdn =
-      date.day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
-  return jdn - 2400001;
-}
-
-CalendarDate date_of_modified_julian_day(std::int64_t mjd) {
-  const std::int64_t a = mjd + 2400001 + 32044;
-  const std::int64_t b = (4 * a + 3) / 146097;
-  const std::int64_t c = a - 146097 * b / 4;
-  const std::int64_t d = (4 * c + 3) / 1461;
-  const std::int64_t e = c - 1461 * d / 4;
-  const std::int64_t m = (5 * e + 2) / 153;
-  CalendarDate date;
-  date.day = static_cast<int>(e - (153 * m + 2) / 5 + 1);
-  date.month = static_cast<int>(m + 3 - 12 * (m / 10));
-  date.year = static_cast<int>(100 * b + d - 4800 + m / 10);
-  return date;
-}
-
-bool is_valid_date(const CalendarDate& date) {
-  if (date.month < 1 || date.month > 12 || date.day < 1 || date.year < 1900 || date.year > MAX_YEAR) {
-    return false;
-  }
-  const CalendarDate back = date_of_modified_julian_day(modified_julian_day(date));
-  return back.day == date.day && back.month == date.month;
+bool is_gps_date(const CalendarDate& date) {
+  return date.year >= 1900 && date.year <= MAX_YEAR && tools::is_valid_date(date);
 }
 
 GpsTime gps_time(const CalendarDate& date, int hour, int minute, std::int64_t nanoseconds) {
@@ -64,7 +24,9 @@ GpsTime gps_time(const CalendarDate& date, int hour, int minute, std::int64_t na
          nanoseconds;
 }
 
-std::int64_t mjd_of(GpsTime t) { return GPS_EPOCH_MJD + floor_divide(t, NANOSECONDS_PER_DAY); }
+std::int64_t mjd_of(GpsTime t) {
+  return GPS_EPOCH_MJD + tools::floor_divide(t, NANOSECONDS_PER_DAY);
+}
 
 GpsTime day_start(std::int64_t mjd) { return (mjd - GPS_EPOCH_MJD) * NANOSECONDS_PER_DAY; }
 
@@ -130,11 +92,8 @@ std::string calendar_text(GpsTime t) {
   const CalendarDate date = date_of_modified_julian_day(mjd);
   const std::int64_t in_day = t - day_start(mjd);
   const std::int64_t seconds = in_day / NANOSECONDS_PER_SECOND;
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year, date.month,
-                date.day, static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
-                static_cast<int>(seconds % 60));
-  std::string result = text;
+  std::string result = fmt::format("{} {:02}:{:02}:{:02}", tools::date_text(date), seconds / 3600,
+                                   seconds / 60 % 60, seconds % 60);
   std::int64_t fraction = in_day % NANOSECONDS_PER_SECOND;
   if (fraction != 0) {
     std::string digits = seconds_text(fraction, 9).substr(1);  // ".005000000"
@@ -146,11 +105,8 @@ std::string calendar_text(GpsTime t) {
 
 std::optional<GpsTime> parse_calendar_text(std::string_view text) {
   if (text.size() < 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  CalendarDate date;
-  if (!parse_int(text.substr(0, 4), date.year) || !parse_int(text.substr(5, 2), date.month) ||
-      !parse_int(text.substr(8, 2), date.day) || !is_valid_date(date)) {
-    return std::nullopt;
-  }
+  const auto date = tools::parse_date(text.substr(0, 10));
+  if (!date || !is_gps_date(*date)) return std::nullopt;
   int hour = 0;
   int minute = 0;
   std::int64_t nanoseconds = 0;
@@ -158,10 +114,11 @@ std::optional<GpsTime> parse_calendar_text(std::string_view text) {
     if ((text[10] != 'T' && text[10] != ' ') || text.size() < 16 || text[13] != ':') {
       return std::nullopt;
     }
-    if (!parse_int(text.substr(11, 2), hour) || !parse_int(text.substr(14, 2), minute) ||
-        hour > 23 || minute > 59 || hour < 0 || minute < 0) {
-      return std::nullopt;
-    }
+    const auto h = tools::parse_integer<int>(text.substr(11, 2));
+    const auto m = tools::parse_integer<int>(text.substr(14, 2));
+    if (!h || !m || *h > 23 || *m > 59 || *h < 0 || *m < 0) return std::nullopt;
+    hour = *h;
+    minute = *m;
     if (text.size() > 16) {
       if (text[16] != ':' || text.size() < 19) return std::nullopt;
       const auto seconds = parse_decimal_nanoseconds(text.substr(17));
@@ -169,7 +126,7 @@ std::optional<GpsTime> parse_calendar_text(std::string_view text) {
       nanoseconds = *seconds;
     }
   }
-  return gps_time(date, hour, minute, nanoseconds);
+  return gps_time(*date, hour, minute, nanoseconds);
 }
 
 }  // namespace dovra::merge

@@ -7,26 +7,24 @@
 #include <string>
 #include <string_view>
 
+#include "tools/common/calendar.hpp"
+
 namespace dovra::merge {
+
+using tools::CalendarDate;
+using tools::date_of_modified_julian_day;
+using tools::modified_julian_day;
 
 // Nanoseconds of GPS time since 0h of 6 January 1980 (negative before).
 using GpsTime = std::int64_t;
 
 constexpr std::int64_t NANOSECONDS_PER_SECOND = 1000000000;
 constexpr std::int64_t NANOSECONDS_PER_DAY = 86400 * NANOSECONDS_PER_SECOND;
-constexpr std::int64_t GPS_EPOCH_MJD = 44244;  // Modified Julian Day of 1980-01-06
-constexpr std::int64_t SECONDS_PER_WEEK = 604800;
+constexpr std::int64_t GPS_EPOCH_MJD = tools::MJD_OF_GPS_EPOCH;
+using tools::SECONDS_PER_WEEK;
 
-struct CalendarDate {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-};
-
-// Modified Julian Day of a Gregorian date; date of a Modified Julian Day.
-std::int64_t modified_julian_day(const CalendarDate& date);
-CalendarDate date_of_modified_julian_day(std::int64_t mjd);
-bool is_valid_date(const CalendarDate& date);
+// A real date of the years 1900 to 2200, the span GPS time in nanoseconds holds with room.
+bool is_gps_date(const CalendarDate& date);
 
 // The GPS time of a calendar date and time of day; `nanoseconds` counts within the minute.
 GpsTime gps_time(const CalendarDate& date, int hour, int minute, std::int64_t nanoseconds);

@@ -5,9 +5,11 @@
 
 #include "merge_options.hpp"
 #include "merge_run.hpp"
+#include "tools/common/atomic_output_file.hpp"
 
 int main(int argc, char** argv) {
   using namespace dovra::merge;
+  dovra::tools::treat_write_signals_as_errors();
   MergeOptions options;
   std::string message;
   switch (parse_merge_options(argc, argv, options, message)) {

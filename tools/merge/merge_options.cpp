@@ -2,31 +2,20 @@
 #include "merge_options.hpp"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
-#include <cmath>
+
+#include "tools/common/text_fields.hpp"
 
 namespace dovra::merge {
 
 namespace {
 
-bool parse_real(std::string_view text, double& value) {
-  if (text.empty()) return false;
-  if (text.front() == '+') text.remove_prefix(1);
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return status == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-}
-
+// X,Y,Z in metres; the geocentre is no station's position.
 std::optional<Vec3> parse_position(const std::string& text) {
-  double values[3];
-  std::string_view rest = text;
-  for (int i = 0; i < 3; ++i) {
-    const std::size_t comma = rest.find(',');
-    if ((i == 2) != (comma == std::string_view::npos)) return std::nullopt;
-    if (!parse_real(rest.substr(0, comma), values[i])) return std::nullopt;
-    if (i < 2) rest.remove_prefix(comma + 1);
+  const auto values = tools::parse_triple(text);
+  if (!values || ((*values)[0] == 0.0 && (*values)[1] == 0.0 && (*values)[2] == 0.0)) {
+    return std::nullopt;
   }
-  if (values[0] == 0.0 && values[1] == 0.0 && values[2] == 0.0) return std::nullopt;
-  return Vec3{values[0], values[1], values[2]};
+  return Vec3{(*values)[0], (*values)[1], (*values)[2]};
 }
 
 // Seconds as whole nanoseconds, positive.
@@ -157,14 +146,12 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
       const std::size_t comma = rest.find(',');
       std::string_view item = rest.substr(0, comma);
       if (!item.empty() && (item.front() == 'G' || item.front() == 'g')) item.remove_prefix(1);
-      int prn = 0;
-      const auto [stop, status] = std::from_chars(item.data(), item.data() + item.size(), prn);
-      if (item.empty() || status != std::errc() || stop != item.data() + item.size() || prn < 1 ||
-          prn > 32) {
+      const auto prn = tools::parse_integer<int>(item);
+      if (!prn || *prn < 1 || *prn > 32) {
         message = usage_error("--exclude", list, "expected GPS satellites such as G14,G27");
         return CommandLineOutcome::USAGE_ERROR;
       }
-      options.excluded.push_back(prn);
+      options.excluded.push_back(*prn);
       if (comma == std::string_view::npos) break;
       rest.remove_prefix(comma + 1);
     }

@@ -1,5 +1,6 @@
 // One run of dovra-merge: read both observation files and the orbits, pair, choose, write
-// tarsel.out (and orbit.sp3) under temporary names, rename them, and report on standard error.
+// tarsel.out (and orbit.sp3) under temporary names, rename them together, and report on
+// standard error.
 #pragma once
 
 #include "merge_options.hpp"

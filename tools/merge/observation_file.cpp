@@ -14,14 +14,12 @@ namespace dovra::merge {
 
 namespace {
 
-std::string label_of(const std::string& line) {
-  return std::string(trimmed(columns(line, 60, 20)));
-}
+std::string label_of(const std::string& line) { return std::string(trim(columns(line, 60, 20))); }
 
 // An F14.3 observation field as thousandths: ABSENT when blank or zero (the file's two ways of
 // writing "no observation"); nothing when the text is not a number with at most three decimals.
 std::optional<Thousandths> observation_field(std::string_view text) {
-  text = trimmed(text);
+  text = trim(text);
   if (text.empty()) return ABSENT;
   bool negative = false;
   if (text.front() == '-' || text.front() == '+') {
@@ -109,13 +107,13 @@ class Reader {
 
   void header_line(const std::string& line, const std::string& label) {
     if (label == "MARKER NAME") {
-      file_.marker_name = std::string(trimmed(columns(line, 0, 60)).substr(0, 4));
+      file_.marker_name = std::string(trim(columns(line, 0, 60)).substr(0, 4));
     } else if (label == "APPROX POSITION XYZ") {
       // Three numbers; read by blanks rather than by column, since some writers shift them.
       double values[3] = {0.0, 0.0, 0.0};
       std::string_view rest = columns(line, 0, 60);
       for (double& value : values) {
-        rest = trimmed(rest);
+        rest = trim(rest);
         const std::size_t blank = std::min(rest.find(' '), rest.size());
         const auto number = real_field(rest.substr(0, blank));
         if (!number || blank == 0) fail("unreadable APPROX POSITION XYZ");
@@ -129,14 +127,14 @@ class Reader {
       if (interval && *interval > 0.0) file_.interval = *interval;
     } else if (label == "TIME OF FIRST OBS") {
       // Columns 49-51; some writers put it a column or two to either side.
-      time_system_ = std::string(trimmed(columns(line, 44, 16)).substr(0, 3));
+      time_system_ = std::string(trim(columns(line, 44, 16)).substr(0, 3));
     } else if (label == "# / TYPES OF OBSERV" && !rinex3_) {
       if (const auto count = integer_field(columns(line, 0, 6))) {
         types_.clear();
         pending_types_ = *count;
       }
       for (int j = 0; j < 9 && pending_types_ > 0; ++j) {
-        const std::string_view type = trimmed(columns(line, 6 + 6 * static_cast<std::size_t>(j), 6));
+        const std::string_view type = trim(columns(line, 6 + 6 * static_cast<std::size_t>(j), 6));
         if (type.empty()) continue;
         types_.emplace_back(type);
         --pending_types_;
@@ -150,7 +148,7 @@ class Reader {
         if (types_system_ == 'G') types_.clear();
       }
       for (int j = 0; j < 13 && pending_types_ > 0; ++j) {
-        const std::string_view type = trimmed(columns(line, 6 + 4 * static_cast<std::size_t>(j), 4));
+        const std::string_view type = trim(columns(line, 6 + 4 * static_cast<std::size_t>(j), 4));
         if (type.empty()) continue;
         if (types_system_ == 'G') types_.emplace_back(type);
         --pending_types_;
@@ -234,7 +232,7 @@ class Reader {
     }
     if (!year || !month || !day || !hour || !minute || !seconds) return std::nullopt;
     const CalendarDate date{*year, *month, *day};
-    if (!is_valid_date(date) || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59 ||
+    if (!is_gps_date(date) || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59 ||
         *seconds < 0 || *seconds > 61 * NANOSECONDS_PER_SECOND) {
       return std::nullopt;
     }
@@ -287,7 +285,7 @@ class Reader {
   void read_epochs() {
     std::string line;
     while (next(line)) {
-      if (trimmed(line).empty()) continue;
+      if (trim(line).empty()) continue;
       if (rinex3_) {
         read_epoch_3(line);
       } else {

@@ -1,9 +1,12 @@
 // SP3 reading and joining, the crop and thinning rules, and the orbit.sp3 writer.
 #include "orbit_product.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -35,7 +38,7 @@ void read_one_file(const std::string& path, OrbitProduct& product, bool first_fi
   std::string line;
   // Leading empty lines occur in files fetched from some archives.
   bool has_line = source.next_line(line);
-  while (has_line && trimmed(line).empty()) has_line = source.next_line(line);
+  while (has_line && trim(line).empty()) has_line = source.next_line(line);
   if (!has_line) fail("empty file: not an SP3 file");
   if (line.size() < 2 || line[0] != '#' || std::string_view("abcd").find(line[1]) == std::string_view::npos) {
     fail("not an SP3 file (line 1 does not begin with #a, #c or #d)");
@@ -73,7 +76,7 @@ void read_one_file(const std::string& path, OrbitProduct& product, bool first_fi
       const auto minute = integer_field(columns(line, 16, 3));
       const auto seconds = parse_decimal_nanoseconds(columns(line, 19, 12));
       const CalendarDate date{year.value_or(0), month.value_or(0), day.value_or(0)};
-      if (!year || !month || !day || !hour || !minute || !seconds || !is_valid_date(date)) {
+      if (!year || !month || !day || !hour || !minute || !seconds || !is_gps_date(date)) {
         fail("unreadable epoch line");
       }
       product.rows.emplace_back();
@@ -246,8 +249,8 @@ std::vector<int> selected_satellites(const OrbitProduct& product, const OrbitSel
   return satellites;
 }
 
-bool write_orbit_file(std::FILE* out, const OrbitProduct& product, const OrbitSelection& selection,
-                      const std::vector<int>& satellites) {
+bool write_orbit_file(tools::AtomicOutputFile& out, const OrbitProduct& product,
+                      const OrbitSelection& selection, const std::vector<int>& satellites) {
   const OrbitRow& first = product.rows[selection.first];
   const std::int64_t interval = product.interval * static_cast<std::int64_t>(selection.step);
   std::string text;
@@ -257,11 +260,9 @@ bool write_orbit_file(std::FILE* out, const OrbitProduct& product, const OrbitSe
     text += content;
     text += '\n';
   };
-  char buffer[128];
   // Line 1: version c, positions; first epoch (columns 4-31 as its epoch line has them); count.
-  std::snprintf(buffer, sizeof buffer, "#cP%s %7zu", first.epoch_line.substr(3, 28).c_str(),
-                selection.count);
-  line(std::string(buffer) + product.line1_tail);
+  line(fmt::format("#cP{} {:7}", first.epoch_line.substr(3, 28), selection.count) +
+       product.line1_tail);
   // Line 2: GPS week, seconds of week, interval, MJD and fraction of day of the first epoch.
   const std::int64_t mjd = mjd_of(first.time);
   const std::int64_t in_day = first.time - day_start(mjd);
@@ -271,24 +272,16 @@ bool write_orbit_file(std::FILE* out, const OrbitProduct& product, const OrbitSe
     --week;
   }
   const std::int64_t in_week = since_gps_epoch - week * SECONDS_PER_WEEK * NANOSECONDS_PER_SECOND;
-  std::snprintf(buffer, sizeof buffer, "## %4lld %15s %14s %5lld %15.13f",
-                static_cast<long long>(week), seconds_text(in_week, 8).c_str(),
-                seconds_text(interval, 8).c_str(), static_cast<long long>(mjd),
-                static_cast<double>(in_day) / static_cast<double>(NANOSECONDS_PER_DAY));
-  line(buffer);
+  line(fmt::format("## {:4} {:>15} {:>14} {:5} {:15.13f}", week, seconds_text(in_week, 8),
+                   seconds_text(interval, 8), mjd,
+                   static_cast<double>(in_day) / static_cast<double>(NANOSECONDS_PER_DAY)));
   // Lines 3-7: satellite count and numbers; 8-12: accuracy exponents (not known: 0).
   for (int l = 0; l < 5; ++l) {
-    std::string ids;
-    if (l == 0) {
-      std::snprintf(buffer, sizeof buffer, "+   %2zu   ", satellites.size());
-      ids = buffer;
-    } else {
-      ids = "+        ";
-    }
+    std::string ids = l == 0 ? fmt::format("+   {:2}   ", satellites.size()) : "+        ";
     for (int slot = 0; slot < 17; ++slot) {
       const std::size_t index = static_cast<std::size_t>(l * 17 + slot);
-      std::snprintf(buffer, sizeof buffer, "%3d", index < satellites.size() ? satellites[index] : 0);
-      ids += buffer;
+      fmt::format_to(std::back_inserter(ids), "{:3}",
+                     index < satellites.size() ? satellites[index] : 0);
     }
     line(ids);
   }
@@ -309,18 +302,17 @@ bool write_orbit_file(std::FILE* out, const OrbitProduct& product, const OrbitSe
     text += '\n';
     for (const int prn : satellites) {
       const OrbitEntry& entry = row.entries[static_cast<std::size_t>(prn)];
-      std::snprintf(buffer, sizeof buffer, "P%3d", prn);
-      text += buffer;
+      fmt::format_to(std::back_inserter(text), "P{:3}", prn);
       text += entry.listed ? entry.text : ABSENT_ENTRY_TEXT;
       text += '\n';
     }
     if (text.size() > (1 << 20)) {
-      if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) return false;
+      if (!out.write(text)) return false;
       text.clear();
     }
   }
   text += "EOF\n";
-  return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return out.write(text);
 }
 
 bool satellite_position(const OrbitProduct& product, int prn, GpsTime t, Vec3& position) {

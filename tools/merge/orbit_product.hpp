@@ -5,12 +5,12 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/vec3.hpp"
 #include "gps_time.hpp"
+#include "tools/common/atomic_output_file.hpp"
 
 namespace dovra::merge {
 
@@ -77,9 +77,10 @@ std::vector<int> selected_satellites(const OrbitProduct& product, const OrbitSel
 // Writes the selected rows as orbit.sp3: a 22-line SP3-c header (epoch count, satellite count
 // in columns 5-6, plain satellite numbers), then each epoch line with one position line per
 // satellite in `satellites`, "P" and the number in columns 2-4. A satellite without a line in an
-// epoch gets position 0 and the absent clock 999999.999999. Returns false on a write error.
-bool write_orbit_file(std::FILE* out, const OrbitProduct& product, const OrbitSelection& selection,
-                      const std::vector<int>& satellites);
+// epoch gets position 0 and the absent clock 999999.999999. Returns false on a write error
+// (`out`'s error() says which).
+bool write_orbit_file(tools::AtomicOutputFile& out, const OrbitProduct& product,
+                      const OrbitSelection& selection, const std::vector<int>& satellites);
 
 // The file name of `path` without its folder and without a compression suffix (.gz, .Z, .bz2),
 // so that orbit.sp3 reads the same whether its source came compressed or not.

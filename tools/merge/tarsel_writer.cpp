@@ -1,12 +1,11 @@
 // Formatting of tarsel.out's records.
 #include "tarsel_writer.hpp"
 
+#include <fmt/format.h>
+
 #include <GeographicLib/Geocentric.hpp>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-
-#include "common/constants.hpp"
 
 namespace dovra::merge {
 
@@ -14,14 +13,12 @@ namespace {
 
 constexpr int TABLE_VALUES = 19;
 
-bool reads_back(const char* text, double value) {
+bool reads_back(std::string_view text, double value) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
   double read = 0.0;
-  const char* first = text;
-  while (*first == ' ') ++first;
-  const char* last = first;
-  while (*last != '\0') ++last;
-  const auto [end, status] = std::from_chars(first, last, read);
-  return status == std::errc() && end == last && read == value;
+  const auto [end, status] = std::from_chars(text.data() + first, text.data() + text.size(), read);
+  return status == std::errc() && end == text.data() + text.size() && read == value;
 }
 
 // A station position record: 16 columns (the name or blanks), x, y, z, latitude, longitude
@@ -46,21 +43,19 @@ std::string position_record(const std::string& label, const Vec3& p) {
 }  // namespace
 
 std::string position_field(double value, int width) {
-  char text[64];
   for (int decimals = 4; decimals <= 12; ++decimals) {
-    const int length = std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-    if (length > width) break;
+    std::string text = fmt::format("{:{}.{}f}", value, width, decimals);
+    if (text.size() > static_cast<std::size_t>(width)) break;
     if (reads_back(text, value)) return text;
   }
   for (int decimals = 4; decimals >= 0; --decimals) {
-    const int length = std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+    const std::string text = fmt::format("{:{}.{}f}", value, width, decimals);
     // With no decimal written, the reading rules would imply four: keep the point.
-    if (length <= width - (decimals == 0 ? 1 : 0)) {
-      return decimals == 0 ? std::string(text + 1) + "." : std::string(text);
+    if (text.size() <= static_cast<std::size_t>(width - (decimals == 0 ? 1 : 0))) {
+      return decimals == 0 ? text.substr(1) + "." : text;
     }
   }
-  std::snprintf(text, sizeof text, "%*.1f", width, 0.0);
-  return text;
+  return fmt::format("{:{}.1f}", 0.0, width);
 }
 
 std::string observation_text(Thousandths value) {
@@ -68,11 +63,7 @@ std::string observation_text(Thousandths value) {
   const bool negative = value < 0;
   const std::uint64_t magnitude =
       negative ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
-  char text[32];
-  std::snprintf(text, sizeof text, "%s%llu.%03llu", negative ? "-" : "",
-                static_cast<unsigned long long>(magnitude / 1000),
-                static_cast<unsigned long long>(magnitude % 1000));
-  return text;
+  return fmt::format("{}{}.{:03}", negative ? "-" : "", magnitude / 1000, magnitude % 1000);
 }
 
 std::string exact_seconds(std::int64_t nanoseconds, int min_decimals) {

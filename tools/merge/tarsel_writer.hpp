@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/constants.hpp"
 #include "common/vec3.hpp"
 #include "epoch_pairing.hpp"
 #include "gps_time.hpp"
@@ -13,16 +14,13 @@
 
 namespace dovra::merge {
 
-// Written for an observation the receiver did not deliver: dovra takes any value at or above
-// 99999999 as absent.
-constexpr const char* ABSENT_VALUE_TEXT = "999999999.999";
-
 // A real in `width` columns for an F`width`.4 field: four decimals, or more where they are
 // needed to give the value back exactly and still fit; fewer, down to none, where the value
 // would not fit otherwise.
 std::string position_field(double value, int width);
 
-// An observation value in thousandths as decimal text ("-41706426.668"), or ABSENT_VALUE_TEXT.
+// An observation value in thousandths as decimal text ("-41706426.668"), or ABSENT_VALUE_TEXT
+// (src/common: dovra takes any value at or above MISSING_VALUE_LIMIT as absent).
 std::string observation_text(Thousandths value);
 
 // Seconds as exact decimal text with at least `min_decimals` decimals ("3510.005", "30.0").

@@ -104,13 +104,11 @@ void put_ephemeris(const Scenario& scenario, const SatelliteOrbit& orbit,
 
   const RinexTime epoch = rinex_time(scenario.reference_mjd, t);
   if (version == 2) {
-    file.put(fmt::format("{:2} {:02} {:2} {:2} {:2} {:2} {:4.1f}", orbit.prn,
-                         epoch.date.year % 100, epoch.date.month, epoch.date.day, epoch.hour,
-                         epoch.minute, 0.0));
+    file.put(fmt::format("{:2} {:02} {:2} {:2} {:2} {:2} {:4.1f}", orbit.prn, epoch.date.year % 100,
+                         epoch.date.month, epoch.date.day, epoch.hour, epoch.minute, 0.0));
   } else {
-    file.put(fmt::format("G{:02} {:04} {:02} {:02} {:02} {:02} {:02}", orbit.prn,
-                         epoch.date.year, epoch.date.month, epoch.date.day, epoch.hour,
-                         epoch.minute, 0));
+    file.put(fmt::format("G{:02} {:04} {:02} {:02} {:02} {:02} {:02}", orbit.prn, epoch.date.year,
+                         epoch.date.month, epoch.date.day, epoch.hour, epoch.minute, 0));
   }
   file.put(ephemeris_real(satellite_clock(orbit, t), letter));
   file.put(ephemeris_real(orbit.clock_drift, letter));

@@ -121,7 +121,8 @@ void write_orbit_file(const Scenario& scenario, TextFile& file) {
   put_header_line(file, "/* seed " + std::to_string(scenario.options.seed) + ", " +
                             std::to_string(satellite_count) +
                             " satellites in six planes, 55 deg, 26560 km");
-  put_header_line(file, "/* Earth-fixed model frame; time 0 is 0h of " + tools::date_text(scenario.options.date));
+  put_header_line(file, "/* Earth-fixed model frame; time 0 is 0h of " +
+                            tools::date_text(scenario.options.date));
   put_header_line(file, "/* linear clocks; no relativity, ionosphere or troposphere");
 
   for (int k = 0; k < plan.epochs; ++k) {

@@ -17,9 +17,7 @@ std::string observation_time_content(const RinexTime& time) {
                      time.date.day, time.hour, time.minute, rinex_seconds(time));
 }
 
-std::string satellite_id(int prn) {
-  return fmt::format("G{:02}", prn);
-}
+std::string satellite_id(int prn) { return fmt::format("G{:02}", prn); }
 
 }  // namespace
 
@@ -46,8 +44,7 @@ void RinexObservationFile::put_header(double first_tag) {
   line(fmt::format("{:<20}{:<20}{:04}{:02}{:02} 000000 UTC", "dovra-sim", "dovra", date.year,
                    date.month, date.day),
        "PGM / RUN BY / DATE");
-  line(fmt::format("dovra-sim scenario, seed {}, station {}", scenario_.options.seed,
-                   station_ + 1),
+  line(fmt::format("dovra-sim scenario, seed {}, station {}", scenario_.options.seed, station_ + 1),
        "COMMENT");
   if (station_ == 1) line("APPROX POSITION XYZ: the a-priori position, not the truth", "COMMENT");
   line("epochs: receiver time tags; receiver clock offsets given", "COMMENT");

@@ -85,8 +85,8 @@ bool fail(std::string& error, std::string message) {
 
 // The check and conversion of an option's value into the options. `bad_value` is the start of
 // the message for a value that does not convert ("invalid value 'x' for --name").
-using Apply = bool (*)(const std::string& value, const std::string& bad_value,
-                       SimOptions& options, std::string& error);
+using Apply = bool (*)(const std::string& value, const std::string& bad_value, SimOptions& options,
+                       std::string& error);
 
 bool apply_date(const std::string& value, const std::string& bad_value, SimOptions& options,
                 std::string& error) {
@@ -170,8 +170,8 @@ bool apply_name(int station_index, const std::string& value, const std::string& 
 }
 
 // Station `S` (0 or 1) in the form of `apply`: one function per option for the table.
-template <int S, bool (*apply)(int, const std::string&, const std::string&, SimOptions&,
-                               std::string&)>
+template <int S,
+          bool (*apply)(int, const std::string&, const std::string&, SimOptions&, std::string&)>
 bool apply_station(const std::string& value, const std::string& bad_value, SimOptions& options,
                    std::string& error) {
   return apply(S, value, bad_value, options, error);
@@ -206,8 +206,7 @@ bool apply_sigma(const std::string& value, const std::string& bad_value, SimOpti
 
 bool apply_absent(const std::string& value, const std::string& bad_value, SimOptions& options,
                   std::string& error) {
-  if (!read_real(value, options.absent_fraction) ||
-      !in_range(options.absent_fraction, 0.0, 1.0)) {
+  if (!read_real(value, options.absent_fraction) || !in_range(options.absent_fraction, 0.0, 1.0)) {
     return fail(error, bad_value + ": expected a fraction from 0 to 1");
   }
   return true;
@@ -234,8 +233,8 @@ bool apply_whole(const std::string& value, const std::string& bad_value, SimOpti
 
 bool apply_max_satellites(const std::string& value, const std::string& bad_value,
                           SimOptions& options, std::string& error) {
-  return apply_whole<&SimOptions::max_satellites, 1, 32>(
-      value, bad_value, options, error, ": expected a whole number from 1 to 32");
+  return apply_whole<&SimOptions::max_satellites, 1, 32>(value, bad_value, options, error,
+                                                         ": expected a whole number from 1 to 32");
 }
 
 bool apply_satellites(const std::string& value, const std::string& bad_value, SimOptions& options,
@@ -250,10 +249,10 @@ bool apply_orbit_interval(const std::string& value, const std::string& bad_value
       value, bad_value, options, error, ": expected whole seconds from 1 to 86400");
 }
 
-bool apply_orbit_epochs(const std::string& value, const std::string& bad_value,
-                        SimOptions& options, std::string& error) {
-  return apply_whole<&SimOptions::orbit_epochs, 9, 192>(
-      value, bad_value, options, error, ": expected a whole number from 9 to 192");
+bool apply_orbit_epochs(const std::string& value, const std::string& bad_value, SimOptions& options,
+                        std::string& error) {
+  return apply_whole<&SimOptions::orbit_epochs, 9, 192>(value, bad_value, options, error,
+                                                        ": expected a whole number from 9 to 192");
 }
 
 bool apply_rinex(const std::string& value, const std::string& bad_value, SimOptions& options,

@@ -12,9 +12,9 @@ TEST(Calendar, KnownModifiedJulianDays) {
     std::int64_t mjd;
     int day_of_year;
   } cases[] = {
-      {{1858, 11, 17}, 0, 321},     {{1970, 1, 1}, 40587, 1},    {{1980, 1, 6}, 44244, 6},
-      {{2000, 1, 1}, 51544, 1},     {{2000, 12, 31}, 51909, 366}, {{2024, 2, 29}, 60369, 60},
-      {{2100, 3, 1}, 88128, 60},    {{1600, 3, 1}, -94493, 61},
+      {{1858, 11, 17}, 0, 321},  {{1970, 1, 1}, 40587, 1},     {{1980, 1, 6}, 44244, 6},
+      {{2000, 1, 1}, 51544, 1},  {{2000, 12, 31}, 51909, 366}, {{2024, 2, 29}, 60369, 60},
+      {{2100, 3, 1}, 88128, 60}, {{1600, 3, 1}, -94493, 61},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(date_text(c.date));
@@ -34,19 +34,20 @@ TEST(Calendar, RoundTripsEveryDayOfFourCenturies) {
     ASSERT_TRUE(is_valid_date(date)) << mjd;
     ASSERT_EQ(modified_julian_day(date), mjd);
     const bool next_day = date.day == previous.day + 1 && date.month == previous.month;
-    const bool next_month = date.day == 1 && (date.month == previous.month + 1 ||
-                                              (date.month == 1 && previous.month == 12 &&
-                                               date.year == previous.year + 1));
+    const bool next_month =
+        date.day == 1 &&
+        (date.month == previous.month + 1 ||
+         (date.month == 1 && previous.month == 12 && date.year == previous.year + 1));
     ASSERT_TRUE(next_day || next_month) << date_text(date);
     previous = date;
   }
 }
 
 TEST(Calendar, RejectsDaysThatDoNotExist) {
-  for (const CalendarDate date : {CalendarDate{2023, 2, 29}, CalendarDate{1900, 2, 29},
-                                  CalendarDate{2024, 4, 31}, CalendarDate{2024, 13, 1},
-                                  CalendarDate{2024, 0, 1}, CalendarDate{2024, 1, 0},
-                                  CalendarDate{40000, 1, 1}}) {
+  for (const CalendarDate date :
+       {CalendarDate{2023, 2, 29}, CalendarDate{1900, 2, 29}, CalendarDate{2024, 4, 31},
+        CalendarDate{2024, 13, 1}, CalendarDate{2024, 0, 1}, CalendarDate{2024, 1, 0},
+        CalendarDate{40000, 1, 1}}) {
     SCOPED_TRACE(date_text(date));
     EXPECT_FALSE(is_valid_date(date));
   }
@@ -58,8 +59,8 @@ TEST(Calendar, ParsesAndWritesIsoDates) {
   ASSERT_TRUE(date);
   EXPECT_EQ(date_text(*date), "2024-03-09");
   EXPECT_EQ(date_text({987, 1, 2}), "0987-01-02");
-  for (const char* text : {"2024-3-09", "2024-02-30", "2024-03-09T00", "2024/03/09", "",
-                           "20a4-03-09", "2024-+3-09"}) {
+  for (const char* text :
+       {"2024-3-09", "2024-02-30", "2024-03-09T00", "2024/03/09", "", "20a4-03-09", "2024-+3-09"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(parse_date(text));
   }
@@ -70,8 +71,8 @@ TEST(Calendar, GpsWeekAndDay) {
     std::int64_t mjd;
     GpsWeekDay expected;
   } cases[] = {
-      {44244, {0, 0}},     {44250, {0, 6}},     {44251, {1, 0}},
-      {44243, {-1, 6}},    {60369, {2303, 4}},  // 2024-02-29 was a Thursday
+      {44244, {0, 0}},  {44250, {0, 6}},    {44251, {1, 0}},
+      {44243, {-1, 6}}, {60369, {2303, 4}},  // 2024-02-29 was a Thursday
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mjd);

@@ -22,10 +22,10 @@ TEST(ParseReal, ReadsWholeFiniteNumbersOnly) {
     const char* text;
     std::optional<double> value;
   } cases[] = {
-      {"1.5", 1.5},       {"-2e3", -2000.0},    {"+7", 7.0},          {"0.1", 0.1},
-      {"", std::nullopt}, {"+", std::nullopt},  {" 1", std::nullopt}, {"1 ", std::nullopt},
-      {"1.5x", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
-      {"1e999", std::nullopt}, {"1,5", std::nullopt}, {"1D3", std::nullopt},
+      {"1.5", 1.5},           {"-2e3", -2000.0},     {"+7", 7.0},           {"0.1", 0.1},
+      {"", std::nullopt},     {"+", std::nullopt},   {" 1", std::nullopt},  {"1 ", std::nullopt},
+      {"1.5x", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e999", std::nullopt},
+      {"1,5", std::nullopt},  {"1D3", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -59,9 +59,8 @@ TEST(IntegerDivision, FloorsAndRoundsHalvesAwayFromZero) {
   const struct {
     std::int64_t a, b, floor, round;
   } cases[] = {
-      {7, 2, 3, 4},   {-7, 2, -4, -4}, {6, 3, 2, 2},  {-6, 3, -2, -2},
-      {5, 4, 1, 1},   {-5, 4, -2, -1}, {0, 5, 0, 0},  {-1, 5, -1, 0},
-      {3, 4, 0, 1},   {-3, 4, -1, -1},
+      {7, 2, 3, 4},    {-7, 2, -4, -4}, {6, 3, 2, 2},   {-6, 3, -2, -2}, {5, 4, 1, 1},
+      {-5, 4, -2, -1}, {0, 5, 0, 0},    {-1, 5, -1, 0}, {3, 4, 0, 1},    {-3, 4, -1, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.a) + " / " + std::to_string(c.b));

@@ -88,8 +88,8 @@ TEST(MergeRun, MergesIntoADirectoryWithOptionsAfterTheFilesAndReportsOnStandardE
   EXPECT_NE(tarsel.find("\nTEST             -3962108.4557  3381308.8777  3668678.1749"),
             std::string::npos);
   EXPECT_NE(tarsel.find("\n43200.0 43290.0 30.0\n43200.0000000 43200.0000000 1\n"
-                        "5 21000000.125 21000100.125 110000000.500 110000000.500 999999999.999 "
-                        "999999999.999 999999999.999 999999999.999\n"),
+                        "5 21000000.125 21000100.125 110000000.500 110000000.500 99999999.999 "
+                        "99999999.999 99999999.999 99999999.999\n"),
             std::string::npos)
       << tarsel;
   EXPECT_EQ(std::filesystem::directory_iterator("out/run")->path().filename(), "tarsel.out");

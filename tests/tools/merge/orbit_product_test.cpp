@@ -76,9 +76,11 @@ TEST(OrbitProduct, KeepsGpsLinesJoinsDaysAndDropsTheRepeatedBoundaryEpoch) {
   EXPECT_EQ(all.step, 1u);
   const std::vector<int> satellites = selected_satellites(product, all);
   EXPECT_EQ(satellites, (std::vector<int>{1, 2, 32}));
-  std::FILE* out = std::fopen("orbit.sp3", "wb");
-  ASSERT_TRUE(write_orbit_file(out, product, all, satellites));
-  std::fclose(out);
+  {
+    tools::AtomicOutputFile out("orbit.sp3");
+    ASSERT_TRUE(write_orbit_file(out, product, all, satellites));
+    ASSERT_TRUE(out.commit()) << out.error();
+  }
   const std::string written = read_file("orbit.sp3");
   // What dovra reads: the epoch count in columns 32-39 of line 1, the satellite count in
   // columns 5-6 of line 3, the body from line 23 with plain numbers in columns 2-4.
@@ -158,9 +160,11 @@ TEST(OrbitProduct, CropsToTheSpanAndThinsATableTooLongForDovra) {
   EXPECT_EQ(thin.step, 2u);
   EXPECT_EQ(thin.first, 0u);
   EXPECT_EQ(thin.count, 150u);
-  std::FILE* out = std::fopen("orbit.sp3", "wb");
-  ASSERT_TRUE(write_orbit_file(out, product, thin, {1}));
-  std::fclose(out);
+  {
+    tools::AtomicOutputFile out("orbit.sp3");
+    ASSERT_TRUE(write_orbit_file(out, product, thin, {1}));
+    ASSERT_TRUE(out.commit()) << out.error();
+  }
   const std::string written = read_file("orbit.sp3");
   EXPECT_EQ(written.substr(31, 8), "     150");
   EXPECT_NE(written.find("## 2149 432000.00000000   600.00000000 59292 0.0000000000000\n"),

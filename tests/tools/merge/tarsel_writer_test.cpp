@@ -25,7 +25,7 @@ TEST(TarselWriter, ObservationValuesReadBackAsTheirDecimalText) {
   EXPECT_EQ(observation_text(-555), "-0.555");
   EXPECT_EQ(observation_text(-41706426668), "-41706426.668");
   EXPECT_EQ(observation_text(7), "0.007");
-  EXPECT_EQ(observation_text(ABSENT), "999999999.999");
+  EXPECT_EQ(observation_text(ABSENT), "99999999.999");
   EXPECT_GE(read_as_dovra(observation_text(ABSENT), 0), 99999999.0);
   std::mt19937_64 random(9);
   std::uniform_int_distribution<std::int64_t> thousandths(-9999999999999, 9999999999999);
@@ -105,7 +105,7 @@ TEST(TarselWriter, WritesTheHeaderAndEpochBlocksInDovrasLayout) {
   append_epoch_block(block, mjd, day + 43199999000000, day + 43200004000000, {satellite});
   EXPECT_EQ(block,
             "43199.9990000 43200.0040000 1\n"
-            "1 23876262.359 23733056.453 125470780.369 124718238.442 999999999.999 23733058.476 "
+            "1 23876262.359 23733056.453 125470780.369 124718238.442 99999999.999 23733058.476 "
             "-0.555 97183098.325\n");
 }
 

@@ -13,8 +13,9 @@
 #include "input/compact_rinex.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
+
+#include "tools/common/text_fields.hpp"
 
 namespace dovra::merge {
 namespace {
@@ -40,6 +41,7 @@ constexpr std::size_t SATELLITES_COLUMN_V3 = 41;
 constexpr int MAX_COUNT = 999;  // an I3 field
 constexpr const char* LINE_NOTE = " (line counted in the Compact RINEX text)";
 
+// Blanks here are spaces only: the rebuilt lines keep every other character as the file has it.
 std::string_view trim_right(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
@@ -60,17 +62,9 @@ std::string_view header_label(std::string_view line) {
   return trim_right(columns(line, LABEL_COLUMN, std::string_view::npos));
 }
 
-std::optional<std::int64_t> parse_integer(std::string_view text) {
-  std::int64_t value = 0;
-  const char* const end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
-  return value;
-}
-
 // An I-format field (blanks around the digits allowed); nullopt when blank or not a number.
 std::optional<int> parse_count(std::string_view text) {
-  const auto value = parse_integer(trim(text));
+  const auto value = tools::parse_integer<std::int64_t>(trim(text));
   if (!value || *value < 0 || *value > MAX_COUNT) return std::nullopt;
   return static_cast<int>(*value);
 }
@@ -410,12 +404,12 @@ std::int64_t CompactRinexDecoder::decode_field(std::string_view text, Difference
   if (text.size() >= 2 && text[1] == '&' && text[0] >= '0' && text[0] <= '9') {
     const int order = text[0] - '0';
     if (order == 0) fail(name() + ": arc start " + quoted(text) + " of order 0");
-    const auto value = parse_integer(text.substr(2));
+    const auto value = tools::parse_integer<std::int64_t>(text.substr(2));
     if (!value) fail(name() + ": arc start " + quoted(text) + " is not \"n&\" and an integer");
     arc.start(order, *value);
     return *value;
   }
-  const auto difference = parse_integer(text);
+  const auto difference = tools::parse_integer<std::int64_t>(text);
   if (!difference) fail(name() + ": " + quoted(text) + " is not an integer");
   if (!arc.active())
     fail(name() + ": difference " + quoted(text) + " without a start of its data arc (\"n&\")");

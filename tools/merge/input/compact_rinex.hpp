@@ -95,7 +95,6 @@ class CompactRinexDecoder {
   // Observation types: RINEX 2 one count for all; RINEX 3 one per system letter.
   int types_version2_ = -1;
   std::map<char, int> types_by_system_;
-  char continued_system_ = 0;  // system of the last "SYS / # / OBS TYPES" line
 };
 
 }  // namespace dovra::merge

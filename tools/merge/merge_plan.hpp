@@ -1,0 +1,61 @@
+// What one run of dovra-merge works out, step by step (merge_run.cpp), and what its summary
+// reports (merge_summary.cpp).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/vec3.hpp"
+#include "epoch_pairing.hpp"
+#include "gps_time.hpp"
+#include "observation_file.hpp"
+#include "orbit_product.hpp"
+
+namespace dovra::merge {
+
+// A station's observation file and the position tarsel.out gives it.
+struct Station {
+  ObservationFile file;
+  Vec3 position;  // m, Earth-fixed: the option, else the header's APPROX POSITION XYZ
+};
+
+// One epoch block of tarsel.out: the common epoch and the satellites chosen for it.
+struct EpochBlock {
+  const PairedEpoch* epoch = nullptr;
+  std::vector<CommonSatellite> satellites;
+};
+
+struct MergePlan {
+  // Read stations: station 0 is the base, 1 the rover.
+  Station stations[2];
+  // Pair on the grid.
+  PairingRules rules;
+  PairingCounts pairing_counts;
+  std::vector<PairedEpoch> pairs;
+  // Load orbits (none when neither --orbit nor --nav is given).
+  bool have_orbits = false;
+  OrbitProduct orbits;
+  std::string orbit_source;  // "precise orbits" or "broadcast ephemerides (N records)"
+  // Choose epoch blocks.
+  SatelliteCounts satellite_counts;
+  std::vector<EpochBlock> blocks;
+  std::int64_t empty_epochs = 0;  // common epochs without a satellite to write
+  GpsTime first_written = 0;
+  GpsTime last_written = 0;
+  std::int64_t reference_mjd = 0;  // the day of the first block: tarsel.out's date record
+  // The orbit table to write.
+  OrbitSelection selection;
+  std::vector<int> orbit_satellites;
+
+  const ObservationFile& base() const { return stations[0].file; }
+  const ObservationFile& rover() const { return stations[1].file; }
+  // First and last epoch of the selected orbit table.
+  GpsTime table_first() const { return orbits.rows[selection.first].time; }
+  GpsTime table_last() const {
+    return orbits.rows[selection.first + (selection.count - 1) * selection.step].time;
+  }
+};
+
+}  // namespace dovra::merge

@@ -1,0 +1,149 @@
+// The lines of dovra-merge's summary.
+#include "merge_summary.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "common/file_names.hpp"
+#include "tarsel_writer.hpp"
+
+namespace dovra::merge {
+
+namespace {
+
+const char* const ROLES[2] = {"base", "rover"};
+
+// Duration in hours and minutes ("3h07m").
+std::string duration_label(std::int64_t nanoseconds) {
+  const std::int64_t minutes = nanoseconds / (60 * NANOSECONDS_PER_SECOND);
+  return fmt::format("{}h{:02}m", minutes / 60, minutes % 60);
+}
+
+// "N what" items joined by commas, zero counts left out.
+class CountList {
+ public:
+  void note(std::int64_t count, const std::string& what) {
+    if (count == 0) return;
+    if (!text_.empty()) text_ += ", ";
+    text_ += std::to_string(count);
+    text_ += ' ';
+    text_ += what;
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+void print_file(const char* role, const ObservationFile& f) {
+  fmt::print(stderr, "dovra-merge: {} {}: RINEX {:.2f}, marker '{}', {} epochs", role,
+             file_name(f.path), f.version, f.marker_name, f.epochs.size());
+  if (!f.epochs.empty()) {
+    fmt::print(stderr, " ({} to {})", calendar_text(f.epochs.front().time),
+               calendar_text(f.epochs.back().time));
+  }
+  fmt::print(stderr, ", code {}", f.types[CODE]);
+  if (f.counts.event_records > 0) {
+    fmt::print(stderr, ", {} event records skipped", f.counts.event_records);
+  }
+  if (f.counts.cycle_slip_records > 0) {
+    fmt::print(stderr, ", {} cycle-slip records skipped", f.counts.cycle_slip_records);
+  }
+  std::fputc('\n', stderr);
+}
+
+void print_epochs(const MergePlan& plan) {
+  std::vector<std::size_t> sorted;
+  for (const EpochBlock& block : plan.blocks) sorted.push_back(block.satellites.size());
+  std::sort(sorted.begin(), sorted.end());
+  fmt::print(stderr,
+             "dovra-merge: {}: {} common epochs on the {} grid (tolerance {}), {} to {}; "
+             "satellites per epoch min {}, median {}, max {}\n",
+             OBSERVATION_FILE, plan.blocks.size(), seconds_label(plan.rules.interval),
+             seconds_label(plan.rules.tolerance), calendar_text(plan.first_written),
+             calendar_text(plan.last_written), sorted.front(), sorted[sorted.size() / 2],
+             sorted.back());
+}
+
+void print_dropped(const MergeOptions& options, const MergePlan& plan) {
+  CountList epochs;
+  for (int s = 0; s < 2; ++s) {
+    const std::string role = ROLES[s];
+    epochs.note(plan.pairing_counts.off_grid[s], role + " epochs off the grid");
+    epochs.note(plan.pairing_counts.duplicate[s], role + " epochs twice on one grid time");
+    epochs.note(plan.pairing_counts.unpaired[s], role + " epochs without a partner");
+  }
+  epochs.note(plan.pairing_counts.outside_window, "common epochs outside --start/--end");
+  epochs.note(plan.empty_epochs, "common epochs without a common satellite");
+  if (!epochs.text().empty()) fmt::print(stderr, "dovra-merge: dropped epochs: {}\n", epochs.text());
+
+  const SatelliteCounts& counts = plan.satellite_counts;
+  CountList records;
+  records.note(counts.one_station, "tracked at one station only");
+  records.note(counts.code_missing, "without " + plan.base().types[CODE] + " at both stations");
+  records.note(counts.number_above_32, "with a number above 32");
+  records.note(counts.excluded, "excluded");
+  records.note(counts.below_mask, "below the elevation mask");
+  records.note(counts.no_orbit_for_mask, "without orbit for the mask");
+  records.note(counts.capped, "over the limit of " + std::to_string(options.max_satellites) +
+                                  " (in " + std::to_string(counts.capped_epochs) + " epochs)");
+  if (!records.text().empty()) {
+    fmt::print(stderr, "dovra-merge: dropped satellite records: {}\n", records.text());
+  }
+}
+
+void print_orbits(const MergePlan& plan) {
+  const OrbitProduct& orbits = plan.orbits;
+  const OrbitSelection& selection = plan.selection;
+  const GpsTime table_first = plan.table_first();
+  const GpsTime table_last = plan.table_last();
+  fmt::print(stderr, "dovra-merge: {}: {}, {} GPS satellites, {} epochs at {}, {} to {}",
+             ORBIT_FILE, plan.orbit_source, plan.orbit_satellites.size(), selection.count,
+             seconds_label(orbits.interval * static_cast<std::int64_t>(selection.step)),
+             calendar_text(table_first), calendar_text(table_last));
+  if (selection.count != orbits.rows.size()) {
+    fmt::print(stderr, " (of {} epochs at {})", orbits.rows.size(),
+               seconds_label(orbits.interval));
+  }
+  if (orbits.duplicate_epochs > 0) {
+    fmt::print(stderr, ", {} duplicate epochs dropped", orbits.duplicate_epochs);
+  }
+  std::fputc('\n', stderr);
+  if (plan.first_written - table_first >= 0 && table_last - plan.last_written >= 0) {
+    fmt::print(stderr,
+               "dovra-merge: the observations begin {} after the orbit table's first epoch and "
+               "end {} before its last\n",
+               duration_label(plan.first_written - table_first),
+               duration_label(table_last - plan.last_written));
+  } else {
+    fmt::print(stderr,
+               "dovra-merge: warning: the observations reach beyond the orbit table; epochs "
+               "outside it get no solution\n");
+  }
+  if (plan.first_written - table_first < NANOSECONDS_PER_SECOND) {
+    fmt::print(stderr,
+               "dovra-merge: note: epochs within the table's first interval have their "
+               "transmission times before its first epoch and get no solution\n");
+  }
+}
+
+}  // namespace
+
+std::string file_name(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string seconds_label(std::int64_t nanoseconds) { return exact_seconds(nanoseconds, 0) + " s"; }
+
+void print_summary(const MergeOptions& options, const MergePlan& plan) {
+  for (int s = 0; s < 2; ++s) print_file(ROLES[s], plan.stations[s].file);
+  print_epochs(plan);
+  print_dropped(options, plan);
+  if (plan.have_orbits) print_orbits(plan);
+}
+
+}  // namespace dovra::merge
