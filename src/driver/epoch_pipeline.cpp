@@ -137,6 +137,7 @@ class Pipeline {
     phase_ = ReadPhase::EPOCH_RECORD;
     std::array<double, 2> times;
     if (!read_epoch_record(observations, times, reading_)) return false;
+    as_read_.times_supplied = reading_.times_supplied;
     as_read_.satellite_count = reading_.satellite_count;
     as_read_.stations[0].epoch_time = times[0];
     as_read_.stations[1].epoch_time = times[1];

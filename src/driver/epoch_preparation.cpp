@@ -1,6 +1,9 @@
 // Epoch preparation: reading, grid alignment, clock term, geometry and the reference choice.
 #include "driver/epoch_preparation.hpp"
 
+#include <bit>
+#include <cstdint>
+
 #include "common/constants.hpp"
 #include "records/record_reader.hpp"
 #include "records/real_to_integer.hpp"
@@ -8,6 +11,8 @@
 
 namespace dovra {
 namespace {
+
+constexpr std::uint64_t NOT_SUPPLIED_BITS = 0x7ff8'0000'd0e5'0001;  // a quiet not-a-number
 
 // Moves a station's epoch time onto the grid: n = t / interval rounded half away from zero.
 void align_to_grid(double epoch_time, double epoch_interval, StationObservations& station) {
@@ -36,9 +41,19 @@ std::int32_t choose_reference_satellite(const EpochData& epoch) {
 
 bool read_epoch_record(InputFile& observations, std::array<double, 2>& times,
                        EpochObservations& epoch) {
-  times = {0.0, 0.0};
+  // A time the record leaves null keeps this value, which no text reads as: a not-a-number with
+  // a payload of its own, compared by its bits and never computed with.
+  const double not_supplied = std::bit_cast<double>(NOT_SUPPLIED_BITS);
+  times = {not_supplied, not_supplied};
   if (!read_free_values(observations, {&times[0], &times[1], &epoch.satellite_count}, true)) {
     return false;
+  }
+  epoch.times_supplied = true;
+  for (double& time : times) {
+    if (std::bit_cast<std::uint64_t>(time) == NOT_SUPPLIED_BITS) {
+      time = 0.0;
+      epoch.times_supplied = false;
+    }
   }
   if (epoch.satellite_count < 1 || epoch.satellite_count > MAX_SATELLITES) {
     stop_with_code(StopCode::SATELLITE_COUNT);
@@ -71,10 +86,16 @@ void apply_clock_term(std::size_t k, EpochObservations& epoch) {
 
 void compute_satellite_geometry(const StationSetup& setup, const OrbitTable& table, std::size_t k,
                                 EpochData& epoch) {
-  // Geometry from station 1, then from station 2.
+  // Geometry from station 1, then from station 2; none at a time the record did not give (which
+  // would otherwise be read as 0.0, a time the orbits may well cover).
   for (std::size_t s = 0; s < 2; ++s) {
     const StationObservations& station = epoch.stations[s];
     StationGeometry& geometry = epoch.geometry[s];
+    if (!epoch.times_supplied) {
+      geometry.found[k] = false;
+      geometry.satellites[k].range = 0.0;
+      continue;
+    }
     geometry.found[k] = satellite_geometry(epoch.prn[k], table, station.epoch_time,
                                            geometry_point(setup.stations[s]).cartesian,
                                            station.l1_code[k], geometry.satellites[k]);

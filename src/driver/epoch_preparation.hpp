@@ -28,6 +28,7 @@ struct StationObservations {
 // and are stored from index 0; slots above satellite_count hold what an earlier epoch left and
 // are never read.
 struct EpochObservations {
+  bool times_supplied = true;  // the epoch record gave both epoch times (no null, no slash)
   std::int32_t satellite_count = 0;
   std::array<std::int32_t, MAX_SATELLITES> prn{};  // satellite number of each slot
   std::array<StationObservations, 2> stations{};
@@ -58,7 +59,8 @@ std::int32_t choose_reference_satellite(const EpochData& epoch);
 // absent and left as read. Stops the run with 84343 for a satellite count outside 1..32 (and
 // with 88998 from the interpolation); an unreadable record, or the end of the file inside the
 // block, is a fatal READ error. An interval of zero ends the run with a floating-point error.
-// Targets of values the file leaves null keep what `epoch` held.
+// Targets of values the file leaves null keep what `epoch` held; an epoch record that leaves an
+// epoch time null has no geometry, and so no solution.
 bool prepare_epoch(InputFile& observations, const StationSetup& setup, const OrbitTable& table,
                    double epoch_interval, EpochData& epoch);
 
@@ -67,7 +69,8 @@ bool prepare_epoch(InputFile& observations, const StationSetup& setup, const Orb
 // as read; a null time reads as 0) and the satellite count, and checks the count (false at the
 // end of the file); align_epoch moves both stations onto the grid; read_satellite_record reads
 // the record of slot k (from 0); apply_clock_term moves slot k's code ranges to the grid time;
-// compute_satellite_geometry computes slot k's geometry from both stations.
+// compute_satellite_geometry computes slot k's geometry from both stations (none, in an epoch
+// whose times were not supplied).
 bool read_epoch_record(InputFile& observations, std::array<double, 2>& times,
                        EpochObservations& epoch);
 void align_epoch(const std::array<double, 2>& times, double epoch_interval,

@@ -108,27 +108,31 @@ void write_floating_point_error(FloatingPointFault fault) noexcept {
 }
 
 // Writes out and closes every output file; reports each loss on standard error, once. Returns
-// true when a record was lost. Async-signal-safe.
-bool write_out_and_close_output_files() noexcept {
-  bool lost = false;
+// true when a record was lost. Async-signal-safe; `without_waiting` for the signals' handler.
+bool write_out_and_close_output_files(bool without_waiting) noexcept {
+  struct Context {
+    bool without_waiting;
+    bool lost;
+  } context{without_waiting, false};
   for_each_write_out(
-      [](WriteOutFile& file, void* context) {
-        bool written = file.write_out();
+      [](WriteOutFile& file, void* data) {
+        Context& run = *static_cast<Context*>(data);
+        bool written = run.without_waiting ? file.write_out_without_waiting() : file.write_out();
         if (!written) {
-          *static_cast<bool*>(context) = true;
+          run.lost = true;
           if (!file.failure_reported()) {
             write_record_error(FileOperation::WRITE, file.file_name(),
                                RecordErrorCode::WRITE_FAILED, file.failure_reason());
           }
         }
         if (!file.close_at_end() && written) {
-          *static_cast<bool*>(context) = true;
+          run.lost = true;
           write_record_error(FileOperation::CLOSE, file.file_name(),
                              RecordErrorCode::CLOSE_FAILED, "records may not have reached the file");
         }
       },
-      &lost);
-  return lost;
+      &context);
+  return context.lost;
 }
 
 // The common end of every ending, after its own messages. Async-signal-safe up to a harness hook
@@ -139,7 +143,7 @@ bool write_out_and_close_output_files() noexcept {
   pthread_sigmask(SIG_BLOCK, &held, nullptr);
   state.ending = 1;
   close_console_line();
-  if (write_out_and_close_output_files() && status == 0) status = 1;
+  if (write_out_and_close_output_files(false) && status == 0) status = 1;
   if (RunEndHook hook = state.hook) hook(status, from_trap_handler);
 #ifdef DOVRA_LEAK_CHECK
   __lsan_do_leak_check();
@@ -197,7 +201,7 @@ void write_out_for_signal() noexcept {
   if (state.ending) return;
   state.ending = 1;
   close_console_line();
-  write_out_and_close_output_files();
+  write_out_and_close_output_files(true);
 }
 
 DeferEndings::DeferEndings() noexcept : outer_(endings_deferred) { endings_deferred = true; }

@@ -13,8 +13,13 @@ class WriteOutFile {
   // The file's name, for the messages of the endings.
   virtual std::string_view file_name() const noexcept = 0;
   // Hands every buffered record to the operating system; false when it refused them, now or at
-  // an earlier write-out.
+  // an earlier write-out. A file whose writes can wait (a pipe, a FIFO) waits for its reader with
+  // the termination signals open, so that they can still end a run whose reader never reads.
   virtual bool write_out() noexcept = 0;
+  // write_out for the termination signals' handler, which must never wait: a file whose writes
+  // can wait takes only what it can at once, and one whose write the signal interrupted is left
+  // as it is (what reached it cannot be taken back, and must not be written twice).
+  virtual bool write_out_without_waiting() noexcept = 0;
   // True once a failed write-out has been reported, so that the ending does not report it again.
   virtual bool failure_reported() const noexcept = 0;
   // Why the write-out failed, as a fixed text.

@@ -19,8 +19,13 @@ namespace {
 constexpr double ONE_TWENTY_FOURTH = 0.041666666666666664;
 static_assert(ONE_TWENTY_FOURTH == 1.0 / 24.0);
 
-// The row-1 position of a satellite with data lies farther than this from the geocentre.
+// A position with data lies farther than this from the geocentre: within it, the row holds no
+// position (an absent entry, or a line that gave none).
 constexpr double ABSENT_POSITION_SQUARED = 0.01;  // m^2
+
+bool is_at_geocentre(double x, double y, double z) {
+  return x * x + y * y + z * z <= ABSENT_POSITION_SQUARED;
+}
 
 // The node index `xi` falls on, or -1 when it lies between nodes. Stops for a node outside 0..8.
 std::int32_t node_at(double xi) {
@@ -113,8 +118,7 @@ struct LagrangeTerms {
 };
 
 bool is_absent_cell(const OrbitTable& table, std::size_t cell) {
-  return table.x[cell] == 0.0 && table.y[cell] == 0.0 && table.z[cell] == 0.0 &&
-         table.clock[cell] == 0.0;
+  return is_at_geocentre(table.x[cell], table.y[cell], table.z[cell]);
 }
 
 }  // namespace
@@ -133,10 +137,7 @@ bool interpolate_orbit(std::int32_t satellite, double t, const OrbitTable& table
   if (table.row_stride < ORBIT_WINDOW_SIZE) return false;
 
   const std::size_t column = orbit_cell(table, 1, satellite);
-  const double x1 = table.x[column];
-  const double y1 = table.y[column];
-  const double z1 = table.z[column];
-  if (x1 * x1 + y1 * y1 + z1 * z1 <= ABSENT_POSITION_SQUARED) return false;
+  if (is_absent_cell(table, column)) return false;
   if (t < table.first_time || t > table.last_time) return false;
 
   const std::int32_t nearest_row = round_to_nearest((t - table.first_time) / table.interval) + 1;
@@ -153,8 +154,9 @@ bool interpolate_orbit(std::int32_t satellite, double t, const OrbitTable& table
   }
 
   const std::size_t window = column + static_cast<std::size_t>(k0 - 1);
-  // A row that no position line filled would put the satellite at the geocentre in the
-  // polynomial, thousands of kilometres off; the satellite is left out instead.
+  // A row without a position (no position line filled it, or its line gave x, y and z as zero,
+  // whatever its clock) would put the satellite at the geocentre in the polynomial, thousands of
+  // kilometres off; the satellite is left out instead.
   for (std::int32_t i = 0; i < ORBIT_WINDOW_SIZE; ++i) {
     if (is_absent_cell(table, window + static_cast<std::size_t>(i))) return false;
   }

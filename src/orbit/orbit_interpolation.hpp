@@ -26,8 +26,8 @@ constexpr double NODE_TOLERANCE = 1e-13;
 // `t`, by the nine-point Lagrange polynomial through the window of nine rows around t. Returns
 // false, leaving both outputs untouched, when the satellite is outside 1..32, when
 // its row-1 position lies within 0.1 m of the geocentre (x1^2 + y1^2 + z1^2 <= 0.01 m^2: no
-// data), when t lies outside [first_time, last_time], or when a row of the window is an absent
-// cell of that satellite (all four quantities zero). Nothing outside the table is read.
+// data), when t lies outside [first_time, last_time], or when the position of a row of the
+// window lies there too (an absent entry, or a position line of zeros, whatever its clock). Nothing outside the table is read.
 // Stops the run with 88998 when the abscissa falls on a node outside the window, which only a
 // table spanning more than its rows' spacing allows.
 bool interpolate_orbit(std::int32_t satellite, double t, const OrbitTable& table, Vec3& position,

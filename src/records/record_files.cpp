@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -201,10 +202,12 @@ void OutputFile::write_record(std::string_view characters) {
     auto record = std::make_unique<char[]>(size);
     std::memcpy(record.get(), characters.data(), characters.size());
     std::memcpy(record.get() + characters.size(), "\r\n", 2);
-    bool ok;
-    {
+    bool ok = false;
+    if (regular_) {
       HoldTerminationSignals held;
       ok = !failed_ && write_bytes(record.get(), size);
+    } else {
+      ok = !failed_ && write_bytes_open_to_signals(record.get(), size);
     }
     if (!ok) write_out_or_fail();
     return;
@@ -224,9 +227,14 @@ void OutputFile::write_record(std::string_view characters) {
 void OutputFile::flush() { write_out_or_fail(); }
 
 void OutputFile::write_out_or_fail() {
-  bool ok;
-  {
+  // A regular file takes each write whole (or refuses it): with the termination signals held
+  // over it, their handler never meets a write half done. A pipe's write can wait for its
+  // reader as long as the reader likes, so it keeps them open (write_bytes_open_to_signals).
+  bool ok = false;
+  if (regular_) {
     HoldTerminationSignals held;
+    ok = write_out();
+  } else {
     ok = write_out();
   }
   if (!ok) {
@@ -263,12 +271,39 @@ bool OutputFile::write_bytes(const char* data, std::size_t size) noexcept {
   return true;
 }
 
+// A write that can wait, with the termination signals open (whatever the caller holds) and
+// marked as under way for their handler. Async-signal-safe.
+bool OutputFile::write_bytes_open_to_signals(const char* data, std::size_t size) noexcept {
+  sigset_t open = termination_signals(), previous;
+  writing_ = 1;
+  pthread_sigmask(SIG_UNBLOCK, &open, &previous);
+  bool ok = write_bytes(data, size);
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  writing_ = 0;
+  return ok;
+}
+
 bool OutputFile::write_out() noexcept {
   if (failed_) return false;
   if (fd_ < 0 || used_ == 0) return true;
-  bool ok = write_bytes(buffer_.get(), used_);
+  bool ok = regular_ ? write_bytes(buffer_.get(), used_)
+                     : write_bytes_open_to_signals(buffer_.get(), used_);
   used_ = 0;
   return ok;
+}
+
+bool OutputFile::write_out_without_waiting() noexcept {
+  if (writing_) return true;  // the interrupted write: neither finished nor repeated
+  if (!regular_ && fd_ >= 0) {
+    int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0) ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
+    if (failed_) return false;
+    if (used_ == 0) return true;
+    bool ok = write_bytes(buffer_.get(), used_);
+    used_ = 0;
+    return ok;
+  }
+  return write_out();
 }
 
 std::string_view OutputFile::failure_reason() const noexcept {
@@ -277,6 +312,7 @@ std::string_view OutputFile::failure_reason() const noexcept {
     case EDQUOT: return "records cannot be written: disk quota exceeded";
     case EFBIG: return "records cannot be written: file size limit exceeded";
     case EPIPE: return "records cannot be written: the reader of the pipe has gone";
+    case EAGAIN: return "records cannot be written: the reader of the pipe takes no more";
     case EIO: return "records cannot be written: input/output error";
     default: return "records cannot be written";
   }

@@ -2,6 +2,7 @@
 // emptied at their first record and whose records survive every way a run can end.
 #pragma once
 
+#include <csignal>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -96,12 +97,14 @@ class OutputFile final : public WriteOutFile {
   // last whole record and takes no further records.
   std::string_view file_name() const noexcept override { return name_; }
   bool write_out() noexcept override;
+  bool write_out_without_waiting() noexcept override;
   bool failure_reported() const noexcept override { return failure_reported_; }
   std::string_view failure_reason() const noexcept override;
   bool close_at_end() noexcept override;
 
  private:
   bool write_bytes(const char* data, std::size_t size) noexcept;
+  bool write_bytes_open_to_signals(const char* data, std::size_t size) noexcept;
   void write_out_or_fail();
 
   std::string name_;
@@ -110,6 +113,7 @@ class OutputFile final : public WriteOutFile {
   bool emptied_ = false;
   bool failed_ = false;   // a write-out failed; nothing more is written
   bool failure_reported_ = false;
+  volatile sig_atomic_t writing_ = 0;  // a write that can wait is under way, signals open
   int failure_errno_ = 0;
   WriteOut write_out_policy_ = WriteOut::WHEN_FULL;
   std::unique_ptr<char[]> buffer_;

@@ -107,6 +107,31 @@ TEST_F(EpochPreparation, TakesTheSmallestStationOneCodeWithAGeometryAsReference)
   EXPECT_GT(unknown.geometry[1].satellites[2].range, 1.9e7);
 }
 
+// An epoch record that leaves an epoch time null (a comma, a slash) gives the epoch no geometry,
+// even where the 0.0 such a time would read as lies inside the orbit table.
+TEST_F(EpochPreparation, AnEpochWithoutItsTimesHasNoGeometry) {
+  write_file("orbit.sp3", orbit_file(fixture_satellites(), 192, 192));
+  InputFile orbits;
+  orbits.open("orbit.sp3");
+  load_orbit_table(orbits, reference_mjd_of(2002, 3, 11), table_);  // the table spans TimeTag 0
+  const std::string records = satellite_record(1, 2e7, 2e7) + satellite_record(3, 2e7, 2e7) +
+                              satellite_record(5, 2e7, 2e7);
+  const EpochData at_zero = prepare("0.0 0.0 3\n" + records);
+  EXPECT_TRUE(at_zero.times_supplied);
+  EXPECT_NE(at_zero.reference_slot, NO_REFERENCE);
+  for (const char* record : {",,3", ",0.0,3", "0.0,,3", " , , 3"}) {
+    SCOPED_TRACE(record);
+    const EpochData epoch = prepare(std::string(record) + "\n" + records);
+    EXPECT_FALSE(epoch.times_supplied);
+    EXPECT_EQ(epoch.satellite_count, 3);
+    EXPECT_EQ(epoch.reference_slot, NO_REFERENCE);
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_FALSE(epoch.geometry[0].found[k]);
+      EXPECT_FALSE(epoch.geometry[1].found[k]);
+    }
+  }
+}
+
 TEST_F(EpochPreparation, ReportsTheEndOfTheFileBeforeACompleteEpochRecord) {
   for (const char* bytes : {"", "\n\n", "3600.0 3600.0\n"}) {
     SCOPED_TRACE(bytes);

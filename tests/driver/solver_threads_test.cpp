@@ -137,6 +137,8 @@ TEST(SolverThreads, WriteWhatTheSequentialLoopWrites) {
        {{600, with_record(blocks[600], 4, unreadable)}, {601, with_record(blocks[601], 2, overflow)}}},
       {"a solver's ending in the epoch of a reading error, before its failing record",
        {{1400, with_record(with_record(blocks[1400], 1, overflow), 4, unreadable)}}},
+      {"an epoch record without its times: no line",
+       {{1500, ",,5\n" + blocks[1500].substr(blocks[1500].find('\n') + 1)}}},
       {"an epoch time beyond the grid's integers (reading thread)",
        {{2000, "1.0e308 1.0e308 3\n" + blocks[2000].substr(blocks[2000].find('\n') + 1)}}},
       {"an epoch time whose grid division overflows: a trap (reading thread)",

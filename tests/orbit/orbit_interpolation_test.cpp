@@ -160,6 +160,9 @@ TEST(InterpolateOrbit, GivesFalseAndLeavesTheOutputsUntouched) {
   // Satellite 4: row 12 never filled.
   fill_satellite(table, 4);
   store_orbit_record(12, 4, 0.0, 0.0, 0.0, 0.0, table);
+  // Satellite 6: row 14 a position line of zeros with a present clock (a line cut short).
+  fill_satellite(table, 6);
+  store_orbit_record(14, 6, 0.0, 0.0, 0.0, 1e-6, table);
   struct Case {
     std::string name;
     std::int32_t satellite;
@@ -173,6 +176,8 @@ TEST(InterpolateOrbit, GivesFalseAndLeavesTheOutputsUntouched) {
       {"no row-1 data, at a later row's time", 3, 9000.0},
       {"window rows 4..12 hold an absent row", 4, 6300.0},
       {"window rows 12..20 hold an absent row", 4, 17100.0},
+      {"window rows 8..16 hold a geocentre row with a clock", 6, 10000.0},
+      {"window rows 12..20 hold a geocentre row with a clock", 6, 17100.0},
       {"satellite number 0", 0, 4000.0},
       {"satellite number 33", 33, 4000.0},
       {"negative satellite number", -5, 4000.0},
@@ -200,7 +205,7 @@ TEST(InterpolateOrbit, UsesEverySatelliteWithDataInItsWindow) {
   fill_satellite(table, 4);
   store_orbit_record(12, 4, 0.0, 0.0, 0.0, 0.0, table);
   // Satellite 6: row 3 never filled, row 14 filled with a position at the geocentre and a
-  // present clock (a real line, so not an absent cell).
+  // present clock: a window between them has data in every row.
   fill_satellite(table, 6);
   store_orbit_record(3, 6, 0.0, 0.0, 0.0, 0.0, table);
   store_orbit_record(14, 6, 0.0, 0.0, 0.0, 1e-6, table);
@@ -214,7 +219,7 @@ TEST(InterpolateOrbit, UsesEverySatelliteWithDataInItsWindow) {
       {"last row time", 1, 17100.0},
       {"row-1 position just beyond 0.01 m^2", 5, 4000.0},
       {"window rows 1..9 before the absent row", 4, 4000.0},
-      {"window rows 8..16 after the absent row, geocentre row with a clock", 6, 10000.0},
+      {"window rows 5..13 between two rows without a position", 6, 7200.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -371,6 +371,36 @@ TEST(SpecialFiles, ResultsIntoAFifoWithAReader) {
   EXPECT_EQ(received, example().results);
 }
 
+// A result file that is a FIFO whose reader never reads: the run waits for it, and a termination
+// signal still ends it, by that signal (a pipe's write is never made with the signals held).
+TEST(SpecialFiles, ATerminationSignalEndsARunWaitingForAFifoThatIsNotRead) {
+  if (!long_scenario()) GTEST_SKIP() << "the long scenario needs dovra-sim (DOVRA_BUILD_TOOLS)";
+  for (const char* threads : {"1", "3"}) {
+    SCOPED_TRACE(std::string("DOVRA_THREADS=") + threads);
+    ScratchDir scratch;
+    link_long_scenario_inputs();
+    ASSERT_EQ(mkfifo("dovra.out", 0644), 0);
+    int reader = open("dovra.out", O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // opened, never read
+    ASSERT_GE(reader, 0);
+    Launch launch;
+    launch.command = {DOVRA};
+    launch.deadline_seconds = 20.0;
+    launch.prepare_child = [threads] { setenv("DOVRA_THREADS", threads, 1); };
+    // Once the run has had the time to fill the pipe and wait on it.
+    int calls = 0;
+    launch.while_running = [&calls](int pid) {
+      if (++calls < 1500) return false;
+      kill(pid, SIGTERM);
+      return true;
+    };
+    Outcome outcome = dovra::testing::launch(launch);
+    close(reader);
+    EXPECT_FALSE(outcome.hung);
+    EXPECT_EQ(outcome.signal, SIGTERM);
+    EXPECT_EQ(read_file("dovra.lst"), TITLE_AND_DATE);
+  }
+}
+
 // Files the user may not read or write: root would pass over the permissions, so the run is made
 // as an unprivileged user.
 TEST(Permissions, UnreadableInputsAndUnwritableOutputsAreOpenErrors) {
