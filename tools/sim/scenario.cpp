@@ -1,8 +1,9 @@
 // Planning of a scenario: positions, epoch grid, clocks and orbit epochs.
 #include "scenario.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
-#include <cstdio>
 
 #include "random_stream.hpp"
 #include "rinex_format.hpp"
@@ -24,11 +25,8 @@ Vector on_tenth_millimetre_grid(const Vector& v) {
           on_tenth_millimetre_grid(v.z)};
 }
 
-std::string seconds_text(double seconds) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.10g", seconds);
-  return text;
-}
+// Seconds in ten significant digits for messages ("7215", "0.05", "1e-05").
+std::string seconds_text(double seconds) { return fmt::format("{:.10g}", seconds); }
 
 // The whole number n with n × step = value, if there is one (to 1e-9 relative).
 bool whole_multiple(double value, double step, std::int64_t& n) {
