@@ -52,7 +52,7 @@ void run_epochs(const OrbitTable& table, int solvers) {
 void run_program(const InputContents* contents) {
   // The listing's few lines go to the file as they are written, so that an interrupted or failed
   // run leaves its title and date on disk.
-  listing.open(LISTING_FILE, WriteOut::EVERY_RECORD);
+  listing.open(LISTING_FILE, WriteOut::EVERY_RECORD, {OBSERVATION_FILE, ORBIT_FILE});
   write_free_record(listing, {LISTING_TITLE});
   if (contents != nullptr) {
     observations.open_memory(OBSERVATION_FILE, contents->observations);
@@ -61,7 +61,7 @@ void run_program(const InputContents* contents) {
     observations.open(OBSERVATION_FILE);
     orbits.open(ORBIT_FILE);
   }
-  results.open(RESULT_FILE);
+  results.open(RESULT_FILE, WriteOut::WHEN_FULL, {OBSERVATION_FILE, ORBIT_FILE});
   read_station_setup(observations, listing, station_setup);
   orbits.rewind();
   load_orbit_table(orbits, station_setup.reference_mjd, orbit_table);

@@ -157,7 +157,8 @@ OutputFile::~OutputFile() {
   }
 }
 
-void OutputFile::open(std::string_view name, WriteOut write_out) {
+void OutputFile::open(std::string_view name, WriteOut write_out,
+                      std::initializer_list<std::string_view> inputs) {
   name_ = name;
   // Registered before it exists, so that a file the endings could not write out is never made.
   if (!register_write_out(this)) {
@@ -175,7 +176,22 @@ void OutputFile::open(std::string_view name, WriteOut write_out) {
   }
   make_blocking(fd_);
   struct stat status {};
-  regular_ = ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+  const bool known = ::fstat(fd_, &status) == 0;
+  regular_ = known && S_ISREG(status.st_mode);
+  // An output that is an input under another name (a link, a symbolic link) would lose the input
+  // at its first record: refused before anything is written.
+  for (std::string_view input : inputs) {
+    struct stat input_status {};
+    if (known && ::stat(std::string(input).c_str(), &input_status) == 0 &&
+        input_status.st_dev == status.st_dev && input_status.st_ino == status.st_ino) {
+      ::close(fd_);
+      fd_ = -1;
+      unregister_write_out(this);
+      fatal_record_error(FileOperation::OPEN, name_, RecordErrorCode::FILE_NOT_OPENED,
+                         "file cannot be opened for writing: it is the input file " +
+                             std::string(input));
+    }
+  }
   write_out_policy_ = write_out;
   buffer_ = std::make_unique<char[]>(OUTPUT_BUFFER_SIZE);
   used_ = 0;

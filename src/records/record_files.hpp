@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,8 +81,11 @@ class OutputFile final : public WriteOutFile {
   ~OutputFile();
 
   // Opens or creates `name`; a failure is a fatal OPEN error. The open never waits: a FIFO
-  // without a reader is an OPEN error rather than a run that hangs.
-  void open(std::string_view name, WriteOut write_out = WriteOut::WHEN_FULL);
+  // without a reader is an OPEN error rather than a run that hangs. An output that is the same
+  // file (device and inode) as one of the files named `inputs` is an OPEN error too, before any
+  // record is written.
+  void open(std::string_view name, WriteOut write_out = WriteOut::WHEN_FULL,
+            std::initializer_list<std::string_view> inputs = {});
   const std::string& name() const { return name_; }
   bool is_open() const { return fd_ >= 0; }
 

@@ -401,6 +401,45 @@ TEST(SpecialFiles, ATerminationSignalEndsARunWaitingForAFifoThatIsNotRead) {
   }
 }
 
+// An output that is one of the inputs under another name is refused before anything is written:
+// the inputs stay as they were.
+TEST(SpecialFiles, AnOutputThatIsAnInputIsAnOpenErrorAndTheInputStays) {
+  const struct {
+    const char* description;
+    const char* output;
+    const char* input;
+    bool symbolic;
+    std::string listing;  // what dovra.lst holds after the run, when it is not the input
+  } cases[] = {
+      {"results a symbolic link to the observations", "dovra.out", "tarsel.out", true, TITLE},
+      {"results a hard link of the orbits", "dovra.out", "orbit.sp3", false, TITLE},
+      {"listing a hard link of the orbits", "dovra.lst", "orbit.sp3", false, ""},
+      {"listing a symbolic link to the observations", "dovra.lst", "tarsel.out", true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    ScratchDir scratch;
+    write_example_inputs();
+    if (c.symbolic) {
+      std::filesystem::create_symlink(c.input, c.output);
+    } else {
+      std::filesystem::create_hard_link(c.input, c.output);
+    }
+    Outcome outcome = run_dovra({}, 20.0);
+    EXPECT_EQ(outcome.exit_status, 1);
+    EXPECT_EQ(outcome.standard_error,
+              open_error(c.output, std::string("file cannot be opened for writing: it is the "
+                                               "input file ") + c.input));
+    EXPECT_EQ(read_file("tarsel.out"), example().observations);
+    EXPECT_EQ(read_file("orbit.sp3"), example().orbits);
+    if (std::string(c.output) == "dovra.out") {
+      EXPECT_EQ(read_file("dovra.lst"), c.listing);
+    } else {
+      EXPECT_FALSE(file_exists("dovra.out"));
+    }
+  }
+}
+
 // Files the user may not read or write: root would pass over the permissions, so the run is made
 // as an unprivileged user.
 TEST(Permissions, UnreadableInputsAndUnwritableOutputsAreOpenErrors) {
