@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <fmt/format.h>
+
 #include <string>
 
 #include "common/constants.hpp"
@@ -12,14 +13,8 @@ namespace dovra::report {
 
 namespace {
 
-std::string printf_text(const char* format, auto... values) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
-
 std::string time_text(const ReportContext& context, double seconds) {
-  std::string text = printf_text("%.1f s", seconds);
+  std::string text = fmt::format("{:.1f} s", seconds);
   if (context.date) text += " (" + format_calendar_time(*context.date, seconds) + ")";
   return text;
 }
@@ -27,24 +22,22 @@ std::string time_text(const ReportContext& context, double seconds) {
 std::string geodetic_text(const Geodetic& position) {
   const double latitude = position.latitude * DEGREES_PER_RADIAN;
   const double longitude = position.longitude * DEGREES_PER_RADIAN;
-  return printf_text("%.9f deg %s, %.9f deg %s, height %.4f m", std::fabs(latitude),
+  return fmt::format("{:.9f} deg {}, {:.9f} deg {}, height {:.4f} m", std::fabs(latitude),
                      latitude < 0.0 ? "S" : "N", std::fabs(longitude), longitude < 0.0 ? "W" : "E",
                      position.height);
 }
 
 std::string cartesian_text(const Vec3& position) {
-  return printf_text("X %.4f m, Y %.4f m, Z %.4f m", position.x, position.y, position.z);
+  return fmt::format("X {:.4f} m, Y {:.4f} m, Z {:.4f} m", position.x, position.y, position.z);
 }
 
+// Numbers are right-aligned explicitly: {fmt} 9 would put an infinity or a NaN on the left.
 std::string statistics_row(const char* name, const ComponentStatistics& values, bool single) {
-  if (single) {
-    return printf_text("  %-10s %9.3f %9s %9.3f %9.3f %9.3f\n", name, for_millimetres(values.mean),
-                       "-", values.rms, for_millimetres(values.minimum),
-                       for_millimetres(values.maximum));
-  }
-  return printf_text("  %-10s %9.3f %9.3f %9.3f %9.3f %9.3f\n", name, for_millimetres(values.mean),
-                     values.standard_deviation, values.rms, for_millimetres(values.minimum),
-                     for_millimetres(values.maximum));
+  const std::string deviation =
+      single ? std::string("-") : fmt::format("{:.3f}", values.standard_deviation);
+  return fmt::format("  {:<10} {:>9.3f} {:>9} {:>9.3f} {:>9.3f} {:>9.3f}\n", name,
+                     for_millimetres(values.mean), deviation, values.rms,
+                     for_millimetres(values.minimum), for_millimetres(values.maximum));
 }
 
 }  // namespace
@@ -115,14 +108,14 @@ Analysis analyse(const std::vector<ResultEpoch>& epochs,
 
 std::string format_duration(double seconds) {
   const auto whole = static_cast<long long>(std::llround(seconds));
-  if (whole < 60) return printf_text("%.1f s", seconds);
+  if (whole < 60) return fmt::format("{:.1f} s", seconds);
   const long long days = whole / 86400;
   const long long hours = whole / 3600 % 24;
   const long long minutes = whole / 60 % 60;
   const long long rest = whole % 60;
-  if (days > 0) return printf_text("%lld d %02lld h %02lld min", days, hours, minutes);
-  if (hours > 0) return printf_text("%lld h %02lld min", hours, minutes);
-  return printf_text("%lld min %02lld s", minutes, rest);
+  if (days > 0) return fmt::format("{} d {:02} h {:02} min", days, hours, minutes);
+  if (hours > 0) return fmt::format("{} h {:02} min", hours, minutes);
+  return fmt::format("{} min {:02} s", minutes, rest);
 }
 
 UnsolvedEnds unsolved_ends(const ReportContext& context, const TimeLine& time_line) {
@@ -142,7 +135,7 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
                            const Analysis& analysis) {
   std::string text;
   const auto line = [&text](const char* label, const std::string& value) {
-    text += printf_text("%-20s", label) + value + "\n";
+    text += fmt::format("{:<20}{}\n", label, value);
   };
   line("Result file", context.result_path);
   if (context.header) {
@@ -159,16 +152,16 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
     const auto planned = static_cast<long long>(std::llround((header.span_end - header.span_start) /
                                                              header.interval)) +
                          1;
-    solved += printf_text(" of %lld in the processing span %.1f s to %.1f s at %.1f s (tarsel.out)",
+    solved += fmt::format(" of {} in the processing span {:.1f} s to {:.1f} s at {:.1f} s (tarsel.out)",
                           planned, header.span_start, header.span_end, header.interval);
   }
   line("Epochs solved", solved);
   line("First epoch", time_text(context, time_line.first));
   line("Last epoch", time_text(context, time_line.last));
-  line("Time span", printf_text("%.1f s (", time_line.last - time_line.first) +
+  line("Time span", fmt::format("{:.1f} s (", time_line.last - time_line.first) +
                         format_duration(time_line.last - time_line.first) + ")");
   line("Interval", time_line.has_interval
-                       ? printf_text("%.1f s (most frequent step)", time_line.interval)
+                       ? fmt::format("{:.1f} s (most frequent step)", time_line.interval)
                        : std::string("- (a single epoch)"));
   if (time_line.gaps.empty()) {
     line("Gaps", "none");
@@ -178,31 +171,31 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
       if (gap.before - gap.after > longest->before - longest->after) longest = &gap;
     }
     line("Gaps",
-         printf_text("%zu, %zu epochs missing; longest %.1f s without a solution, after ",
+         fmt::format("{}, {} epochs missing; longest {:.1f} s without a solution, after ",
                      time_line.gaps.size(), time_line.missing, longest->before - longest->after) +
              time_text(context, longest->after));
     constexpr std::size_t LISTED_GAPS = 10;
     for (std::size_t i = 0; i < time_line.gaps.size() && i < LISTED_GAPS; ++i) {
       const Gap& gap = time_line.gaps[i];
-      line("", printf_text("%.1f s to %.1f s: %zu missing", gap.after, gap.before, gap.missing));
+      line("", fmt::format("{:.1f} s to {:.1f} s: {} missing", gap.after, gap.before, gap.missing));
     }
     if (time_line.gaps.size() > LISTED_GAPS) {
-      line("", printf_text("... and %zu more", time_line.gaps.size() - LISTED_GAPS));
+      line("", fmt::format("... and {} more", time_line.gaps.size() - LISTED_GAPS));
     }
   }
   const UnsolvedEnds ends = unsolved_ends(context, time_line);
   if (ends.before_first > 0) {
     line("Unsolved at start",
-         printf_text("%zu epoch%s of the processing span from %.1f s", ends.before_first,
+         fmt::format("{} epoch{} of the processing span from {:.1f} s", ends.before_first,
                      ends.before_first == 1 ? "" : "s", context.header->span_start));
   }
   if (ends.after_last > 0) {
     line("Unsolved at end",
-         printf_text("%zu epoch%s of the processing span up to %.1f s", ends.after_last,
+         fmt::format("{} epoch{} of the processing span up to {:.1f} s", ends.after_last,
                      ends.after_last == 1 ? "" : "s", context.header->span_end));
   }
   line("Double differences",
-       printf_text("min %d, median %d, max %d", analysis.fewest_double_differences,
+       fmt::format("min {}, median {}, max {}", analysis.fewest_double_differences,
                    analysis.median_double_differences, analysis.most_double_differences));
   line("Mean position", geodetic_text(analysis.mean_geodetic));
   line("", cartesian_text(analysis.mean_position));
@@ -212,14 +205,14 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
     line("", cartesian_text(analysis.reference.cartesian));
   }
   text += "\nOffsets from the reference in its local north/east/up frame (WGS 84), metres\n";
-  text += printf_text("  %-10s %9s %9s %9s %9s %9s\n", "", "mean", "std dev", "rms", "min", "max");
+  text += fmt::format("  {:<10} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "", "mean", "std dev", "rms", "min", "max");
   const bool single = epochs.size() == 1;
   text += statistics_row("north", analysis.north, single);
   text += statistics_row("east", analysis.east, single);
   text += statistics_row("up", analysis.up, single);
   text += statistics_row("horizontal", analysis.horizontal, single);
   text += statistics_row("3-D", analysis.spatial, single);
-  text += printf_text("  95th percentile (nearest rank): horizontal %.3f m, 3-D %.3f m\n",
+  text += fmt::format("  95th percentile (nearest rank): horizontal {:.3f} m, 3-D {:.3f} m\n",
                       analysis.horizontal_95, analysis.spatial_95);
   return text;
 }

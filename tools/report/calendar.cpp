@@ -1,10 +1,11 @@
 // GPS calendar times of the report from a reference date and seconds since its 0h.
 #include "calendar.hpp"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace dovra::report {
 
@@ -67,9 +68,7 @@ bool parse_date(std::string_view text, CalendarDate& date) {
 }
 
 std::string format_date(const CalendarDate& date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
+  return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
 }
 
 std::string format_calendar_time(const CalendarDate& date, double seconds) {
@@ -81,10 +80,7 @@ std::string format_calendar_time(const CalendarDate& date, double seconds) {
   const auto minute = static_cast<int>(tenths / 600 % 60);
   const auto second = static_cast<int>(tenths / 10 % 60);
   const auto tenth = static_cast<int>(tenths % 10);
-  char text[48];
-  std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d.%d", format_date(day).c_str(), hour, minute,
-                second, tenth);
-  return text;
+  return fmt::format("{}T{:02}:{:02}:{:02}.{}", format_date(day), hour, minute, second, tenth);
 }
 
 std::string format_time_of_day(double seconds, bool with_seconds) {
@@ -94,15 +90,9 @@ std::string format_time_of_day(double seconds, bool with_seconds) {
   const auto hour = static_cast<int>(tenths / 36000);
   const auto minute = static_cast<int>(tenths / 600 % 60);
   const auto second = static_cast<int>(tenths / 10 % 60);
-  char text[48];
-  char day_text[24] = "";
-  if (days != 0) std::snprintf(day_text, sizeof day_text, "%+lldd ", static_cast<long long>(days));
-  if (with_seconds) {
-    std::snprintf(text, sizeof text, "%s%02d:%02d:%02d", day_text, hour, minute, second);
-  } else {
-    std::snprintf(text, sizeof text, "%s%02d:%02d", day_text, hour, minute);
-  }
-  return text;
+  const std::string day_text = days != 0 ? fmt::format("{:+}d ", days) : std::string();
+  if (with_seconds) return fmt::format("{}{:02}:{:02}:{:02}", day_text, hour, minute, second);
+  return fmt::format("{}{:02}:{:02}", day_text, hour, minute);
 }
 
 }  // namespace dovra::report

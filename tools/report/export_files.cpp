@@ -1,9 +1,11 @@
 // CSV and GeoJSON files of a report.
 #include "export_files.hpp"
 
-#include <cstdio>
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -12,12 +14,6 @@
 namespace dovra::report {
 
 namespace {
-
-void append(std::string& text, const char* format, auto... values) {
-  char buffer[256];
-  const int length = std::snprintf(buffer, sizeof buffer, format, values...);
-  text.append(buffer, static_cast<std::size_t>(length));
-}
 
 std::string track_name(const ReportContext& context) {
   return context.header ? context.header->station2 : std::string("station 2");
@@ -35,9 +31,11 @@ std::string csv_text(const ReportContext& context, const std::vector<ResultEpoch
     const ResultEpoch& epoch = epochs[i];
     const Vec3& position = analysis.positions[i];
     const Enu& offset = analysis.offsets[i];
-    append(text, "%.1f,", epoch.time);
+    fmt::format_to(std::back_inserter(text), "{:.1f},", epoch.time);
     if (context.date) text += format_calendar_time(*context.date, epoch.time);
-    append(text, ",%.9f,%.9f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%d\n", epoch.latitude_degrees,
+    fmt::format_to(std::back_inserter(text),
+                   ",{:.9f},{:.9f},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f},{}\n",
+                   epoch.latitude_degrees,
            epoch.longitude_degrees, epoch.height, position.x, position.y, position.z, offset.north,
            offset.east, offset.up, epoch.double_differences);
   }
@@ -51,7 +49,8 @@ std::string json_string(const std::string& text) {
       quoted += '\\';
       quoted += c;
     } else if (static_cast<unsigned char>(c) < 0x20) {
-      append(quoted, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+      fmt::format_to(std::back_inserter(quoted), "\\u{:04x}",
+                     static_cast<unsigned>(static_cast<unsigned char>(c)));
     } else {
       quoted += c;
     }
@@ -66,8 +65,9 @@ std::string geojson_text(const ReportContext& context, const std::vector<ResultE
   text += "{\"type\": \"Feature\", \"properties\": {\"name\": " +
           json_string(track_name(context) + " track") +
           ", \"source\": " + json_string(context.result_path);
-  append(text, ", \"epochs\": %zu, \"first_time_s\": %.1f, \"last_time_s\": %.1f", epochs.size(),
-         epochs.front().time, epochs.back().time);
+  fmt::format_to(std::back_inserter(text),
+                 ", \"epochs\": {}, \"first_time_s\": {:.1f}, \"last_time_s\": {:.1f}",
+                 epochs.size(), epochs.front().time, epochs.back().time);
   if (context.date) {
     text +=
         ", \"first_time\": " +
@@ -79,15 +79,15 @@ std::string geojson_text(const ReportContext& context, const std::vector<ResultE
       epochs.size() == 1 ? "\"Point\", \"coordinates\": " : "\"LineString\", \"coordinates\": [\n";
   for (std::size_t i = 0; i < epochs.size(); ++i) {
     const ResultEpoch& epoch = epochs[i];
-    append(text, "%s[%.9f, %.9f, %.4f]", i == 0 ? "" : ",\n", epoch.longitude_degrees,
-           epoch.latitude_degrees, epoch.height);
+    fmt::format_to(std::back_inserter(text), "{}[{:.9f}, {:.9f}, {:.4f}]", i == 0 ? "" : ",\n",
+                   epoch.longitude_degrees, epoch.latitude_degrees, epoch.height);
   }
   text += epochs.size() == 1 ? "}},\n" : "]}},\n";
   const Geodetic& reference = analysis.reference.geodetic;
   text += "{\"type\": \"Feature\", \"properties\": {\"name\": \"reference\", \"source\": " +
           json_string(analysis.reference.source) + "},\n \"geometry\": {\"type\": \"Point\", ";
-  append(text, "\"coordinates\": [%.9f, %.9f, %.4f]}}\n]}\n",
-         reference.longitude * DEGREES_PER_RADIAN, reference.latitude * DEGREES_PER_RADIAN,
+  fmt::format_to(std::back_inserter(text), "\"coordinates\": [{:.9f}, {:.9f}, {:.4f}]}}}}\n]}}\n",
+                 reference.longitude * DEGREES_PER_RADIAN, reference.latitude * DEGREES_PER_RADIAN,
          reference.height);
   return text;
 }

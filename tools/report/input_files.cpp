@@ -2,6 +2,8 @@
 // simulator's truth file.
 #include "input_files.hpp"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -75,13 +77,7 @@ bool for_each_line(std::string_view bytes, Action line_action) {
   return true;
 }
 
-std::string format_time(double seconds) {
-  std::ostringstream text;
-  text.setf(std::ios::fixed);
-  text.precision(1);
-  text << seconds;
-  return text.str();
-}
+std::string format_time(double seconds) { return fmt::format("{:.1f}", seconds); }
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // and writes CSV and GeoJSON files. Exit status 0, 2 for a bad command line, 1 for unreadable
 // input or an output that cannot be written.
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -19,7 +21,7 @@ namespace {
 using namespace dovra::report;
 
 int fail(int status, const std::string& message) {
-  std::fprintf(stderr, "dovra-report: %s\n", message.c_str());
+  fmt::print(stderr, "dovra-report: {}\n", message);
   return status;
 }
 
@@ -82,7 +84,7 @@ int main(int argc, char** argv) {
   }
 
   if (version) {
-    std::printf("dovra-report %s\n", DOVRA_VERSION);
+    fmt::print("dovra-report {}\n", DOVRA_VERSION);
     return 0;
   }
 
@@ -140,10 +142,10 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   const auto write = [&](const std::string& path, const std::string& text, const char* what) {
     if (!write_text_file(path, text, error)) return false;
-    std::printf("%-20s%s\n", what, path.c_str());
+    fmt::print("{:<20}{}\n", what, path);
     return true;
   };
-  std::printf("\n");
+  std::fputs("\n", stdout);
   if (!no_plot && !write(svg_path, svg_text(context, epochs, analysis), "Picture")) {
     return fail(1, error);
   }

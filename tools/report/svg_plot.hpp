@@ -14,7 +14,4 @@ namespace dovra::report {
 std::string svg_text(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
                      const Analysis& analysis);
 
-// A "nice" axis step (1, 2 or 5 times a power of ten) of at least span / target_ticks.
-double nice_step(double span, int target_ticks);
-
 }  // namespace dovra::report

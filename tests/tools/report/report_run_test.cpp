@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <GeographicLib/Geocentric.hpp>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -277,6 +278,67 @@ TEST(ReportRun, PictureIsSelfContainedSmallAndRenders) {
   EXPECT_EQ(render.exit_status, 0) << render.standard_error;
   const std::string png = read_file("long.png");
   EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+// True when python3 is there and parses `path` as XML; skips the test, saying so, without it.
+void expect_well_formed_xml(const std::string& path) {
+  const RunResult which = run_program("/bin/sh", {"-c", "command -v python3"});
+  if (which.exit_status != 0) GTEST_SKIP() << "python3 is not installed: XML not parsed";
+  const RunResult parse = run_program(
+      "python3", {"-c", "import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])", path});
+  EXPECT_EQ(parse.exit_status, 0) << parse.standard_error;
+}
+
+// The reference's source is written into the picture whole, however long: a truth file's path
+// of 490 characters once overflowed its line and left the picture malformed.
+TEST(ReportRun, ALongTruthPathKeepsThePictureWellFormed) {
+  ScratchDir scratch;
+  write_file("dovra.out", RESULT_FILE);
+  std::string folder;
+  for (const char letter : {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}) {
+    folder += std::string(60, letter) + "/";
+  }
+  std::filesystem::create_directories(folder);
+  const std::string truth = folder + "truth & <more>.txt";
+  write_file(truth,
+             "station2_latitude_degrees = 47.03595466\nstation2_longitude_degrees = 8.07235762\n"
+             "station2_height = 538.6227\n");
+  const RunResult run = run_report({"--truth", truth, "--svg", "long.svg"});
+  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  const std::string svg = read_file("long.svg");
+  std::string escaped = truth;
+  escaped.replace(escaped.find(" & <more>"), 9, " &amp; &lt;more&gt;");
+  EXPECT_TRUE(contains(svg, "class=\"small\">Reference: truth file " + escaped + "</text>\n"));
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+  expect_well_formed_xml("long.svg");
+}
+
+// Numbers of any size are written in full, in the summary and the CSV: a reference height of
+// 1e250 m gives lines longer than any fixed buffer, which were once cut or overrun.
+TEST(ReportRun, NumbersOfAnyLengthAreWrittenWhole) {
+  ScratchDir scratch;
+  write_file("dovra.out", RESULT_FILE);
+  const RunResult run =
+      run_report({"--no-plot", "--csv", "epochs.csv", "--reference-geodetic", "47,8,1e250"});
+  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  const std::vector<std::string> lines = lines_of(run.standard_output);
+  std::size_t rows = 0;
+  for (const std::string& line : lines) {
+    for (const char* row : {"  north ", "  east ", "  up ", "  horizontal ", "  3-D "}) {
+      if (line.rfind(row, 0) == 0) ++rows;
+    }
+    if (line.rfind("                    47.000000000 deg N", 0) == 0) {
+      EXPECT_EQ(line.substr(line.size() - 7), ".0000 m") << line;
+      EXPECT_GT(line.size(), 250u);
+    }
+  }
+  EXPECT_EQ(rows, 5u) << run.standard_output;
+  const std::vector<std::string> csv = lines_of(read_file("epochs.csv"));
+  ASSERT_EQ(csv.size(), 5u);
+  for (const std::string& line : csv) {
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 11) << line;
+  }
+  EXPECT_EQ(csv[4].substr(csv[4].size() - 2), ",6");
 }
 
 }  // namespace
