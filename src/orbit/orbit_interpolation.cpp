@@ -19,10 +19,6 @@ namespace {
 constexpr double ONE_TWENTY_FOURTH = 0.041666666666666664;
 static_assert(ONE_TWENTY_FOURTH == 1.0 / 24.0);
 
-// A position with data lies farther than this from the geocentre: within it, the row holds no
-// position (an absent entry, or a line that gave none).
-constexpr double ABSENT_POSITION_SQUARED = 0.01;  // m^2
-
 bool is_at_geocentre(double x, double y, double z) {
   return x * x + y * y + z * z <= ABSENT_POSITION_SQUARED;
 }
@@ -117,9 +113,6 @@ struct LagrangeTerms {
 #endif
 };
 
-bool is_absent_cell(const OrbitTable& table, std::size_t cell) {
-  return is_at_geocentre(table.x[cell], table.y[cell], table.z[cell]);
-}
 
 }  // namespace
 
@@ -137,7 +130,7 @@ bool interpolate_orbit(std::int32_t satellite, double t, const OrbitTable& table
   if (table.row_stride < ORBIT_WINDOW_SIZE) return false;
 
   const std::size_t column = orbit_cell(table, 1, satellite);
-  if (is_absent_cell(table, column)) return false;
+  if (is_at_geocentre(table.x[column], table.y[column], table.z[column])) return false;
   if (t < table.first_time || t > table.last_time) return false;
 
   const std::int32_t nearest_row = round_to_nearest((t - table.first_time) / table.interval) + 1;
@@ -158,7 +151,7 @@ bool interpolate_orbit(std::int32_t satellite, double t, const OrbitTable& table
   // whatever its clock) would put the satellite at the geocentre in the polynomial, thousands of
   // kilometres off; the satellite is left out instead.
   for (std::int32_t i = 0; i < ORBIT_WINDOW_SIZE; ++i) {
-    if (is_absent_cell(table, window + static_cast<std::size_t>(i))) return false;
+    if (table.has_position[window + static_cast<std::size_t>(i)] == 0) return false;
   }
 
   const double xi = (t - t0) / table.interval;

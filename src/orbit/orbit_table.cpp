@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -114,6 +115,14 @@ void read_epoch_positions(InputFile& file, std::int32_t row, std::int32_t satell
   }
 }
 
+// Whether (x, y, z) (m) lies farther than 0.1 m from the geocentre: x^2 + y^2 + z^2 > 0.01 m^2.
+// A coordinate beyond 1 m decides it without being squared (its square alone exceeds the bound),
+// so that no position the file can hold overflows here; below, the sum is formed as written.
+bool lies_off_geocentre(double x, double y, double z) {
+  if (std::fabs(x) > 1.0 || std::fabs(y) > 1.0 || std::fabs(z) > 1.0) return true;
+  return !(x * x + y * y + z * z <= ABSENT_POSITION_SQUARED);
+}
+
 // The row spacing and the last window from the `epochs_read` epoch lines (at least nine).
 void finish_table(std::int32_t epochs_read, OrbitTable& table) {
   table.interval = static_cast<double>(round_to_nearest((table.last_time - table.first_time) /
@@ -133,6 +142,7 @@ void reset_orbit_table(OrbitTable& table, std::int32_t row_stride) {
   table.y.assign(cells, 0.0);
   table.z.assign(cells, 0.0);
   table.clock.assign(cells, 0.0);
+  table.has_position.assign(cells, 0);
   table.first_time = 1.0e38;
   table.last_time = -1.0e38;
 }
@@ -144,6 +154,7 @@ void store_orbit_record(std::int32_t row, std::int32_t satellite, double x, doub
   table.y[cell] = y;
   table.z[cell] = z;
   table.clock[cell] = clock;
+  table.has_position[cell] = lies_off_geocentre(x, y, z) ? 1 : 0;
 }
 
 void load_orbit_table(InputFile& file, const ReferenceMjd& reference, OrbitTable& table) {

@@ -15,6 +15,9 @@ constexpr std::int32_t ORBIT_MAX_EPOCHS = 192;     // rows the table can hold
 constexpr std::int32_t ORBIT_MAX_SATELLITES = 32;  // columns: satellite numbers 1..32
 constexpr std::int32_t ORBIT_WINDOW_SIZE = 9;      // rows of one interpolation window
 constexpr double ABSENT_CLOCK_LIMIT = 999990.0;    // microseconds; a clock above it is absent
+// A position with data lies farther than 0.1 m from the geocentre: within it, a cell holds no
+// position (an absent entry, or a position line of zeros).
+constexpr double ABSENT_POSITION_SQUARED = 0.01;  // m^2
 
 // Satellite positions (metres, frame of the SP3 file) and clock offsets (seconds) at equally
 // spaced rows. Each quantity is stored satellite by satellite: satellite s, row k (both from 1)
@@ -25,6 +28,10 @@ struct OrbitTable {
   std::int32_t row_stride = 0;       // N, the epochs the file's header announces: rows per satellite
   std::vector<double> x, y, z;       // m, row_stride x ORBIT_MAX_SATELLITES each
   std::vector<double> clock;         // s
+  // Per cell, 1 when its position lies farther than 0.1 m from the geocentre (x^2 + y^2 + z^2 >
+  // 0.01 m^2), 0 for a cell without a position: kept by store_orbit_record, so that the
+  // interpolation's window test reads nine bytes.
+  std::vector<std::uint8_t> has_position;
   double first_time = 1.0e38;        // TimeTag of the earliest epoch line read
   double last_time = -1.0e38;        // TimeTag of the latest epoch line read
   double interval = 0.0;             // s, row spacing, a whole number of seconds
@@ -43,8 +50,9 @@ inline std::size_t orbit_cell(const OrbitTable& table, std::int32_t row, std::in
 // every cell zero, sets row_stride, and starts first_time at 1.0e38 and last_time at -1.0e38.
 void reset_orbit_table(OrbitTable& table, std::int32_t row_stride);
 
-// Writes position (x, y, z in metres) and clock (seconds) of satellite `satellite` in row `row`.
-// No checking: the caller guarantees 1 <= row <= row_stride and 1 <= satellite <= 32.
+// Writes position (x, y, z in metres) and clock (seconds) of satellite `satellite` in row `row`,
+// and whether the cell has a position. No checking: the caller guarantees 1 <= row <= row_stride
+// and 1 <= satellite <= 32.
 void store_orbit_record(std::int32_t row, std::int32_t satellite, double x, double y, double z,
                         double clock, OrbitTable& table);
 
