@@ -12,6 +12,7 @@
 
 #include "input/text_source.hpp"
 #include "text_fields.hpp"
+#include "tools/common/text_fields.hpp"
 
 namespace dovra::merge {
 
@@ -21,14 +22,6 @@ constexpr double ABSENT_CLOCK_LIMIT = 999990.0;  // microseconds; SP3 writes 999
 constexpr const char* ABSENT_ENTRY_TEXT =
     "      0.000000      0.000000      0.000000 999999.999999";
 
-std::int64_t round_divide(std::int64_t a, std::int64_t b) {
-  // Nearest integer of a / b for b > 0, halves away from zero.
-  const std::int64_t q = a / b;
-  const std::int64_t r = a % b;
-  if (2 * r >= b) return q + 1;
-  if (2 * r <= -b) return q - 1;
-  return q;
-}
 
 void read_one_file(const std::string& path, OrbitProduct& product, bool first_file) {
   TextSource source(path);
@@ -214,9 +207,9 @@ OrbitSelection select_orbit_rows(const OrbitProduct& product, GpsTime obs_first,
     const std::int64_t thinned = (n - 1 - offset) / k + 1;
     const GpsTime base = product.rows[static_cast<std::size_t>(offset)].time;
     // Transmission times lie up to about 0.09 s before the epochs; a second covers them.
-    std::int64_t low = round_divide(obs_first - NANOSECONDS_PER_SECOND - base, spacing) -
+    std::int64_t low = tools::round_divide(obs_first - NANOSECONDS_PER_SECOND - base, spacing) -
                        CROP_MARGIN_ROWS;
-    std::int64_t high = round_divide(obs_last - base, spacing) + CROP_MARGIN_ROWS;
+    std::int64_t high = tools::round_divide(obs_last - base, spacing) + CROP_MARGIN_ROWS;
     low = std::clamp<std::int64_t>(low, 0, thinned - 1);
     high = std::clamp<std::int64_t>(high, 0, thinned - 1);
     const auto minimum = static_cast<std::int64_t>(ORBIT_MIN_EPOCHS);
@@ -320,7 +313,7 @@ bool satellite_position(const OrbitProduct& product, int prn, GpsTime t, Vec3& p
   if (n < static_cast<std::int64_t>(ORBIT_MIN_EPOCHS) || product.interval <= 0) return false;
   const GpsTime first = product.rows.front().time;
   if (t < first || t > product.rows.back().time) return false;
-  const std::int64_t nearest = round_divide(t - first, product.interval);
+  const std::int64_t nearest = tools::round_divide(t - first, product.interval);
   const std::int64_t start = std::clamp<std::int64_t>(nearest - 4, 0, n - 9);
   const double xi = static_cast<double>(t - product.rows[static_cast<std::size_t>(start)].time) /
                     static_cast<double>(product.interval);
