@@ -46,7 +46,7 @@ TEST(ElevationMask, ElevationsFollowTheStationsHorizon) {
       along(station, {0.0, 0.0, 1.0}, DISTANCE),  // G2 on the horizon, due north
       along(station, {s, c, 0.0}, DISTANCE),      // G3 at 30 degrees, due east
       along(station, {-s, 0.0, -c}, DISTANCE),    // G4 30 degrees below the horizon, south
-      {},                                          // G5 not in the table
+      {},                                         // G5 not in the table
   };
   const GpsTime first = gps_time({2021, 3, 19}, 0, 0, 0);
   const OrbitProduct orbits = still_satellites(satellites, 12, first);
@@ -91,9 +91,9 @@ TEST(ElevationMask, KeepsWhatIsAtOrAboveTheMask) {
     std::optional<double> mask;
     MaskVerdict verdict;
   } cases[] = {
-      {0.1, std::nullopt, MaskVerdict::KEPT},   {std::nullopt, std::nullopt, MaskVerdict::KEPT},
-      {0.3, 0.2, MaskVerdict::KEPT},            {0.2, 0.2, MaskVerdict::KEPT},
-      {0.1, 0.2, MaskVerdict::BELOW},           {std::nullopt, 0.2, MaskVerdict::NO_ORBIT},
+      {0.1, std::nullopt, MaskVerdict::KEPT}, {std::nullopt, std::nullopt, MaskVerdict::KEPT},
+      {0.3, 0.2, MaskVerdict::KEPT},          {0.2, 0.2, MaskVerdict::KEPT},
+      {0.1, 0.2, MaskVerdict::BELOW},         {std::nullopt, 0.2, MaskVerdict::NO_ORBIT},
       {-0.5, -0.4, MaskVerdict::BELOW},
   };
   for (const auto& c : cases) {
