@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -64,6 +65,70 @@ std::string reason(const char* what, int error_number) {
   return std::string(what) + ": " + std::strerror(error_number);
 }
 
+// The temporary files of the outputs not yet committed, for the termination signal handler,
+// which may use nothing but these fixed slots (no allocation, no locks). A slot is FREE,
+// CLAIMED while its path is copied in, or READY; the handler removes the READY ones.
+constexpr std::size_t PENDING_SLOTS = 32;
+constexpr std::size_t PENDING_PATH_BYTES = 4096;
+enum SlotState : int { FREE, CLAIMED, READY };
+struct PendingSlot {
+  std::atomic<int> state{FREE};
+  char path[PENDING_PATH_BYTES] = {};
+};
+PendingSlot pending_files[PENDING_SLOTS];
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the slots");
+
+constexpr int TERMINATION_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The slot now holding `path`, or -1 when the path is too long or every slot is taken (the
+// file is then not removed by a termination signal, only by the ordinary paths).
+int register_pending(const std::filesystem::path& path) {
+  const std::string& text = path.native();
+  if (text.size() >= PENDING_PATH_BYTES) return -1;
+  for (std::size_t i = 0; i < PENDING_SLOTS; ++i) {
+    int expected = FREE;
+    if (pending_files[i].state.compare_exchange_strong(expected, CLAIMED)) {
+      std::memcpy(pending_files[i].path, text.c_str(), text.size() + 1);
+      pending_files[i].state.store(READY);
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+void unregister_pending(int slot) {
+  if (slot >= 0) pending_files[static_cast<std::size_t>(slot)].state.store(FREE);
+}
+
+// Removes the temporary files of uncommitted outputs, then ends the process by the same signal
+// with its default action (SA_RESETHAND restored it), so that the caller sees the signal.
+extern "C" void remove_pending_files(int signal_number) {
+  const int saved_errno = errno;
+  for (PendingSlot& slot : pending_files) {
+    if (slot.state.load() == READY) ::unlink(slot.path);
+  }
+  errno = saved_errno;
+  ::raise(signal_number);
+}
+
+// Holds the termination signals back while it exists: a group of renames is not interrupted
+// half-way.
+class TerminationSignalsHeld {
+ public:
+  TerminationSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal_number : TERMINATION_SIGNALS) sigaddset(&held, signal_number);
+    pthread_sigmask(SIG_BLOCK, &held, &previous_);
+  }
+  ~TerminationSignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
+  TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
 }  // namespace
 
 AtomicOutputFile::AtomicOutputFile(std::filesystem::path target) : target_(std::move(target)) {
@@ -80,6 +145,7 @@ AtomicOutputFile::AtomicOutputFile(std::filesystem::path target) : target_(std::
     return;
   }
   created_ = true;
+  pending_slot_ = register_pending(temporary_);
   buffer_.reserve(BUFFER_BYTES);
 }
 
@@ -137,7 +203,13 @@ bool AtomicOutputFile::close() {
 
 void AtomicOutputFile::remove_temporary() {
   if (created_) ::unlink(temporary_.c_str());
+  forget_temporary();
+}
+
+void AtomicOutputFile::forget_temporary() {
   created_ = false;
+  unregister_pending(pending_slot_);
+  pending_slot_ = -1;
 }
 
 void AtomicOutputFile::discard() {
@@ -164,6 +236,7 @@ bool commit_together(std::span<AtomicOutputFile* const> files, std::string& erro
   }
   // Each target is exchanged with its temporary file, which then holds the earlier target (if
   // there was one) until every rename has succeeded, so that a failure can put it back.
+  const TerminationSignalsHeld held;
   enum class Placed { EXCHANGED, NEW, REPLACED };
   std::vector<Placed> placed;
   for (AtomicOutputFile* file : files) {
@@ -197,13 +270,16 @@ bool commit_together(std::span<AtomicOutputFile* const> files, std::string& erro
           renameat2(AT_FDCWD, done.temporary_.c_str(), AT_FDCWD, done.target_.c_str(),
                     RENAME_EXCHANGE);
         } else if (placed[i] == Placed::NEW) {
-          if (std::rename(done.target_.c_str(), done.temporary_.c_str()) == 0) done.created_ = true;
+          if (std::rename(done.target_.c_str(), done.temporary_.c_str()) == 0) {
+            done.created_ = true;
+            done.pending_slot_ = register_pending(done.temporary_);
+          }
         }
       }
       return give_up(*file);
     }
     placed.push_back(how);
-    if (how != Placed::EXCHANGED) file->created_ = false;  // the temporary name is gone
+    if (how != Placed::EXCHANGED) file->forget_temporary();  // the temporary name is gone
   }
   for (AtomicOutputFile* file : files) {
     file->remove_temporary();  // the earlier target, where one was exchanged out
@@ -218,6 +294,26 @@ void treat_write_signals_as_errors() {
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGXFSZ, &ignore, nullptr);
   sigaction(SIGPIPE, &ignore, nullptr);
+}
+
+void remove_temporary_files_on_termination() {
+  struct sigaction removal {};
+  removal.sa_handler = remove_pending_files;
+  removal.sa_flags = SA_RESETHAND;
+  sigemptyset(&removal.sa_mask);
+  for (const int signal_number : TERMINATION_SIGNALS) sigaddset(&removal.sa_mask, signal_number);
+  for (const int signal_number : TERMINATION_SIGNALS) {
+    struct sigaction current {};
+    sigaction(signal_number, nullptr, &current);
+    // A signal the caller chose to ignore (nohup, a background job) stays ignored.
+    if (current.sa_handler == SIG_IGN) continue;
+    sigaction(signal_number, &removal, nullptr);
+  }
+}
+
+void prepare_output_signals() {
+  treat_write_signals_as_errors();
+  remove_temporary_files_on_termination();
 }
 
 }  // namespace dovra::tools

@@ -67,6 +67,7 @@ class AtomicOutputFile {
   bool close();
   void fail(const char* what, int error_number);
   void remove_temporary();
+  void forget_temporary();
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
@@ -75,6 +76,7 @@ class AtomicOutputFile {
   std::uint64_t size_ = 0;
   bool committed_ = false;
   bool created_ = false;
+  int pending_slot_ = -1;  // where the termination signal handler finds the temporary file
   std::string error_;
 };
 
@@ -88,7 +90,17 @@ bool commit_together(std::span<AtomicOutputFile* const> files, std::string& erro
 
 // Ignores SIGXFSZ and SIGPIPE for the process, so that a write beyond the file-size limit or
 // into a closed pipe fails with a reason (EFBIG, EPIPE) instead of killing the program before
-// its temporary files are removed. For a tool's main().
+// its temporary files are removed.
 void treat_write_signals_as_errors();
+
+// Installs a handler for SIGINT, SIGTERM and SIGHUP (those not ignored already) that removes
+// the temporary files of every output not yet committed and then ends the process by the same
+// signal, as it would have ended without the handler. During the renames of a commit these
+// signals are held back, so that a group is renamed whole or not at all. Up to 32 temporary
+// files at a time are known to the handler.
+void remove_temporary_files_on_termination();
+
+// Both of the above: what a tool's main() calls first.
+void prepare_output_signals();
 
 }  // namespace dovra::tools

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
   using namespace dovra::merge;
-  dovra::tools::treat_write_signals_as_errors();
+  dovra::tools::prepare_output_signals();
   MergeOptions options;
   std::string message;
   switch (parse_merge_options(argc, argv, options, message)) {

@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
   using namespace dovra::sim;
-  dovra::tools::treat_write_signals_as_errors();
+  dovra::tools::prepare_output_signals();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   SimOptions options;
   CommandLineAction action = CommandLineAction::RUN;

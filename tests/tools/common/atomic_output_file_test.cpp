@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -138,6 +141,28 @@ TEST(AtomicOutputFile, GroupIsRenamedWholeOrNotAtAll) {
   EXPECT_EQ(folder_names(), (std::vector<std::string>{"a.txt", "b.txt"}));
   EXPECT_EQ(read_file("a.txt"), "new a\n");
   EXPECT_EQ(read_file("b.txt"), "new b\n");
+}
+
+TEST(AtomicOutputFile, ATerminationSignalRemovesTheTemporaryFiles) {
+  ScratchDir scratch;
+  write_file("a.txt", "earlier\n");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    prepare_output_signals();
+    AtomicOutputFile a("a.txt");
+    AtomicOutputFile b("b.txt");
+    a.write("new\n");
+    b.write("new\n");
+    std::raise(SIGTERM);
+    _exit(0);  // not reached: the signal ends the process
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(folder_names(), std::vector<std::string>{"a.txt"});
+  EXPECT_EQ(read_file("a.txt"), "earlier\n");
 }
 
 }  // namespace
