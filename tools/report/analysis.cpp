@@ -142,7 +142,7 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
     line("Stations", context.header->station1 + " (held fixed) to " + context.header->station2);
   }
   if (context.date) {
-    line("Reference date", format_date(*context.date) + " (from " + context.date_source +
+    line("Reference date", tools::date_text(*context.date) + " (from " + context.date_source +
                                "); calendar times are GPS time");
   }
   const TimeLine& time_line = analysis.time_line;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "calendar.hpp"
 #include "input_files.hpp"
 #include "local_frame.hpp"
 #include "statistics.hpp"
+#include "time_text.hpp"
 
 namespace dovra::report {
 
@@ -47,7 +47,7 @@ Analysis analyse(const std::vector<ResultEpoch>& epochs, const std::optional<Ref
 // What the outputs say about where the numbers come from.
 struct ReportContext {
   std::string result_path;
-  std::optional<CalendarDate> date;
+  std::optional<tools::CalendarDate> date;
   std::string date_source;                  // "dovra.lst", "--date"
   std::optional<ObservationHeader> header;  // of the tarsel.out beside the result file
 };

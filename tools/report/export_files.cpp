@@ -3,13 +3,10 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 
-#include <unistd.h>
-
 #include "common/constants.hpp"
+#include "tools/common/atomic_output_file.hpp"
 
 namespace dovra::report {
 
@@ -93,23 +90,10 @@ std::string geojson_text(const ReportContext& context, const std::vector<ResultE
 }
 
 bool write_text_file(const std::string& path, const std::string& text, std::string& error) {
-  // Written beside its place under a temporary name and renamed over it when whole, so that a
-  // failed write never leaves a half file over an earlier good one.
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  fs::path temporary = target;
-  temporary += ".tmp-" + std::to_string(::getpid());
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (out) out.close();
-  std::error_code code;
-  if (out) fs::rename(temporary, target, code);
-  if (!out || code) {
-    fs::remove(temporary, code);
-    error = path + ": cannot be written";
-    return false;
-  }
-  return true;
+  tools::AtomicOutputFile out(path);
+  if (out.write(text) && out.commit()) return true;
+  error = path + ": cannot be written";
+  return false;
 }
 
 }  // namespace dovra::report

@@ -20,7 +20,8 @@ std::string csv_text(const ReportContext& context, const std::vector<ResultEpoch
 std::string geojson_text(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
                          const Analysis& analysis);
 
-// Writes `text` to `path`; false with a one-line `error` if it cannot.
+// Writes `text` to `path`, whole or not at all (under a temporary name renamed over `path`
+// when complete); false with the one-line `error` "PATH: cannot be written" if it cannot.
 bool write_text_file(const std::string& path, const std::string& text, std::string& error);
 
 // `text` as a JSON string literal, quotes included.

@@ -4,11 +4,12 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include "tools/common/text_fields.hpp"
 
 namespace dovra::report {
 
@@ -27,29 +28,29 @@ constexpr Columns LONGITUDE_COLUMNS{23, 15, "longitude (columns 24-38)"};
 constexpr Columns HEIGHT_COLUMNS{38, 10, "height (columns 39-48)"};
 constexpr Columns COUNT_COLUMNS{48, 4, "double differences (columns 49-52)"};
 
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  return text;
+// An integer field: blanks around it allowed.
+bool parse_integer(std::string_view text, int& value) {
+  const auto parsed = tools::parse_integer<int>(tools::trim(text));
+  if (parsed) value = *parsed;
+  return parsed.has_value();
 }
 
 bool parse_double(std::string_view text, double& value) {
-  text = trim(text);
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  // from_chars also reads "inf" and "nan", which no writer of positions produces.
-  return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+  const auto parsed = parse_real_field(text);
+  if (parsed) value = *parsed;
+  return parsed.has_value();
 }
 
-bool parse_integer(std::string_view text, int& value) {
-  text = trim(text);
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end;
+// True when a '+' begins `text` or one of its comma-separated parts, blanks (as tools::trim
+// takes them) aside.
+bool has_leading_plus(std::string_view text) {
+  constexpr std::string_view BLANKS = " \t\r\n";
+  char before = ',';
+  for (const char c : text) {
+    if (c == '+' && before == ',') return true;
+    if (BLANKS.find(c) == std::string_view::npos) before = c;
+  }
+  return false;
 }
 
 bool read_whole_file(const std::string& path, std::string& bytes) {
@@ -143,20 +144,19 @@ bool read_result_file(const std::string& path, std::vector<ResultEpoch>& epochs,
   return true;
 }
 
-std::optional<CalendarDate> read_listing_date(const std::string& path) {
+std::optional<tools::CalendarDate> read_listing_date(const std::string& path) {
   std::string bytes;
   if (!read_whole_file(path, bytes)) return std::nullopt;
-  std::optional<CalendarDate> date;
+  std::optional<tools::CalendarDate> date;
   constexpr std::string_view LITERAL = "yr,mo,dy = ";
   for_each_line(bytes, [&](std::size_t, std::string_view line) {
     if (line.substr(0, LITERAL.size()) != LITERAL || line.size() < 21) return true;
-    CalendarDate found;
+    tools::CalendarDate found;
     if (parse_integer(line.substr(11, 4), found.year) &&
         parse_integer(line.substr(15, 3), found.month) &&
         parse_integer(line.substr(18, 3), found.day)) {
-      // Only a real calendar date is taken; parse_date checks it.
-      CalendarDate checked;
-      if (parse_date(format_date(found), checked)) date = checked;
+      // Only a real calendar date is taken.
+      if (tools::is_valid_date(found)) date = found;
     }
     return false;
   });
@@ -174,8 +174,8 @@ std::optional<ObservationHeader> read_observation_header(const std::string& path
   // The date record, two station blocks of six records, the span record.
   if (lines.size() < 13) return std::nullopt;
   ObservationHeader header;
-  header.station1 = std::string(trim(std::string_view(lines[1]).substr(0, 4)));
-  header.station2 = std::string(trim(std::string_view(lines[7]).substr(0, 4)));
+  header.station1 = std::string(tools::trim(std::string_view(lines[1]).substr(0, 4)));
+  header.station2 = std::string(tools::trim(std::string_view(lines[7]).substr(0, 4)));
   if (header.station1.empty() || header.station2.empty()) return std::nullopt;
   if (lines.size() == 14) {
     std::istringstream values(lines[13]);
@@ -204,12 +204,12 @@ bool read_truth_file(const std::string& path, TruthPosition& truth, std::string&
   }
   std::map<std::string, std::string, std::less<>> values;
   for_each_line(bytes, [&](std::size_t, std::string_view line) {
-    line = trim(line);
+    line = tools::trim(line);
     if (line.empty() || line.front() == '#') return true;
     const std::size_t equals = line.find('=');
     if (equals != std::string_view::npos) {
-      values[std::string(trim(line.substr(0, equals)))] =
-          std::string(trim(line.substr(equals + 1)));
+      values[std::string(tools::trim(line.substr(0, equals)))] =
+          std::string(tools::trim(line.substr(equals + 1)));
     }
     return true;
   });
@@ -237,14 +237,14 @@ bool read_truth_file(const std::string& path, TruthPosition& truth, std::string&
   return false;
 }
 
-bool parse_triple(std::string_view text, double values[3]) {
-  for (int i = 0; i < 3; ++i) {
-    const std::size_t comma = text.find(',');
-    if ((i < 2) != (comma != std::string_view::npos)) return false;
-    if (!parse_double(text.substr(0, comma), values[i])) return false;
-    text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
-  }
-  return true;
+std::optional<double> parse_real_field(std::string_view text) {
+  if (has_leading_plus(text)) return std::nullopt;
+  return tools::parse_real(tools::trim(text));
+}
+
+std::optional<std::array<double, 3>> parse_real_triple(std::string_view text) {
+  if (has_leading_plus(text)) return std::nullopt;
+  return tools::parse_triple(text, tools::Blanks::ALLOWED);
 }
 
 }  // namespace dovra::report

@@ -3,13 +3,14 @@
 // span of the observation file tarsel.out, and the simulator's truth file.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "calendar.hpp"
 #include "common/vec3.hpp"
+#include "tools/common/calendar.hpp"
 
 namespace dovra::report {
 
@@ -36,7 +37,7 @@ bool read_result_file(const std::string& path, std::vector<ResultEpoch>& epochs,
 
 // The reference date of a listing: its line "yr,mo,dy = " I4 2I3. Nothing when the file is
 // absent or holds no such line.
-std::optional<CalendarDate> read_listing_date(const std::string& path);
+std::optional<tools::CalendarDate> read_listing_date(const std::string& path);
 
 // What the header of an observation file tells a report: the two station names (columns 1-4
 // of the first record of each station block) and the processing span.
@@ -62,7 +63,11 @@ struct TruthPosition {
 };
 bool read_truth_file(const std::string& path, TruthPosition& truth, std::string& error);
 
-// Parses "A,B,C" into three numbers (std::from_chars; blanks around a value allowed).
-bool parse_triple(std::string_view text, double values[3]);
+// A number field of the report's inputs and options: blanks around it allowed, read whole by
+// tools::parse_real. A leading '+' is refused, as dovra-report always has (parse_real takes one).
+std::optional<double> parse_real_field(std::string_view text);
+
+// Three such numbers "A,B,C".
+std::optional<std::array<double, 3>> parse_real_triple(std::string_view text);
 
 }  // namespace dovra::report

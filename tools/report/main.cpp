@@ -91,28 +91,24 @@ int main(int argc, char** argv) {
   ReportContext context;
   context.result_path = result_path;
   if (!date_text.empty()) {
-    CalendarDate date;
-    if (!parse_date(date_text, date)) return fail(2, "--date: not a date YYYY-MM-DD: " + date_text);
-    context.date = date;
+    context.date = dovra::tools::parse_date(date_text);
+    if (!context.date) return fail(2, "--date: not a date YYYY-MM-DD: " + date_text);
     context.date_source = "--date";
   }
   std::optional<Reference> reference;
   if (!reference_text.empty()) {
-    double values[3];
-    if (!parse_triple(reference_text, values)) {
-      return fail(2, "--reference: not three numbers X,Y,Z: " + reference_text);
-    }
-    const dovra::Vec3 point{values[0], values[1], values[2]};
+    const auto values = parse_real_triple(reference_text);
+    if (!values) return fail(2, "--reference: not three numbers X,Y,Z: " + reference_text);
+    const dovra::Vec3 point{(*values)[0], (*values)[1], (*values)[2]};
     reference = Reference{point, cartesian_to_geodetic(point), "--reference"};
   } else if (!geodetic_text.empty()) {
-    double values[3];
-    if (!parse_triple(geodetic_text, values) || std::fabs(values[0]) > 90.0 ||
-        std::fabs(values[1]) > 360.0) {
+    const auto values = parse_real_triple(geodetic_text);
+    if (!values || std::fabs((*values)[0]) > 90.0 || std::fabs((*values)[1]) > 360.0) {
       return fail(2, "--reference-geodetic: not a latitude, longitude and height LAT,LON,H: " +
                          geodetic_text);
     }
-    const Geodetic point{values[0] / dovra::DEGREES_PER_RADIAN,
-                         values[1] / dovra::DEGREES_PER_RADIAN, values[2]};
+    const Geodetic point{(*values)[0] / dovra::DEGREES_PER_RADIAN,
+                         (*values)[1] / dovra::DEGREES_PER_RADIAN, (*values)[2]};
     reference = Reference{geodetic_to_cartesian(point), point, "--reference-geodetic"};
   }
 

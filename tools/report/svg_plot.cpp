@@ -35,7 +35,7 @@ const char* const COMPONENT_COLOURS[3] = {"#1f5fa8", "#2a8a3c", "#c0392b"};
 const char* const COMPONENT_NAMES[3] = {"North", "East", "Up"};
 
 // "2024-03-10 02:00:00", with the tenth of a second only when it is not zero.
-std::string readable_time(const CalendarDate& date, double seconds) {
+std::string readable_time(const tools::CalendarDate& date, double seconds) {
   std::string text = format_calendar_time(date, seconds);
   text[10] = ' ';
   if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
@@ -102,7 +102,7 @@ void draw_header(SvgWriter& svg, const ReportContext& context,
 std::string time_title(const ReportContext& context, const TimeAxis& time) {
   const std::string clock = time.with_seconds ? "hh:mm:ss" : "hh:mm";
   if (context.date) {
-    return "GPS time of day (" + clock + "), day 0 = " + format_date(*context.date);
+    return "GPS time of day (" + clock + "), day 0 = " + tools::date_text(*context.date);
   }
   return "Time since 0h of the reference date (" + clock + ")";
 }

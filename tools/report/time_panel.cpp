@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "calendar.hpp"
+#include "time_text.hpp"
 
 namespace dovra::report {
 

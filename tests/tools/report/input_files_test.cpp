@@ -119,7 +119,7 @@ TEST(ListingDate, ReadsTheDateLineAndNothingElse) {
       " dovra -- dd short range -- 10mar02\r\nyr,mo,dy = 2002  3 10\r\n End of Processing\r\n");
   const auto date = read_listing_date("dovra.lst");
   ASSERT_TRUE(date);
-  EXPECT_EQ(format_date(*date), "2002-03-10");
+  EXPECT_EQ(tools::date_text(*date), "2002-03-10");
   write_file("stopped.lst", " dovra -- dd short range -- 10mar02\r\n");
   EXPECT_FALSE(read_listing_date("stopped.lst"));
   write_file("bad.lst", "yr,mo,dy = 2002  2 30\r\n");
@@ -173,13 +173,25 @@ TEST(TruthFile, TakesGeodeticKeysFirstThenCartesian) {
 }
 
 TEST(Triple, ReadsThreeCommaSeparatedNumbers) {
-  double values[3];
-  ASSERT_TRUE(parse_triple("-3959400.631,3385704.533, 3667523.111", values));
-  EXPECT_EQ(values[0], -3959400.631);
-  EXPECT_EQ(values[2], 3667523.111);
-  for (const char* bad : {"1,2", "1,2,3,4", "1,,3", "a,2,3", "1,2,3x", ""}) {
+  const auto values = parse_real_triple("-3959400.631,3385704.533, 3667523.111");
+  ASSERT_TRUE(values);
+  EXPECT_EQ((*values)[0], -3959400.631);
+  EXPECT_EQ((*values)[2], 3667523.111);
+  EXPECT_TRUE(parse_real_triple("1e+5,-2, 3 "));
+  // A sign '+' before a number is refused (one inside an exponent is part of it).
+  for (const char* bad : {"1,2", "1,2,3,4", "1,,3", "a,2,3", "1,2,3x", "", "+1,2,3", "1, +2,3",
+                          "1,2,+-3", "nan,2,3", "1e400,2,3"}) {
     SCOPED_TRACE(bad);
-    EXPECT_FALSE(parse_triple(bad, values));
+    EXPECT_FALSE(parse_real_triple(bad));
+  }
+}
+
+TEST(RealField, TakesBlanksAroundANumberAndNoSignPlus) {
+  EXPECT_EQ(parse_real_field("  7200.0 "), 7200.0);
+  EXPECT_EQ(parse_real_field("\t-.25"), -0.25);
+  for (const char* bad : {"", "   ", "+7200.0", " +1", "1 2", "inf", "0x10"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(parse_real_field(bad));
   }
 }
 
