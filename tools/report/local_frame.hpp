@@ -34,6 +34,13 @@ struct Enu {
 
 // The local frame at a reference point: north and east along the ellipsoid's meridian and
 // parallel, up along its normal.
+//
+// Written here rather than taken from GeographicLib's LocalCartesian, which the tests compare
+// it with: LocalCartesian takes its origin and its points as latitude, longitude and height and
+// recomputes the origin's Earth-fixed position, so a reference given Earth-fixed (--reference,
+// or the mean position) would not be kept to the last bit. Its offsets differ from these by up
+// to 6e-9 m on a 48-hour file, which turns the last 0.1-mm digit of a few CSV lines and makes a
+// single epoch measured from its own mean print -0.0000 instead of 0.0000.
 class LocalFrame {
  public:
   explicit LocalFrame(const Geodetic& origin);
