@@ -31,20 +31,18 @@ constexpr std::size_t RING_SIZE = 1024;     // epochs between reading and writin
 constexpr std::int64_t PUBLISH_BATCH = 256; // epochs handed to the solvers at a time
 constexpr std::int64_t CLAIM_BATCH = 8;     // epochs a solver takes at a time
 
-// Waits, without a system call while it is short, until `done` says so.
-template <typename Done>
-void wait_until(Done done) {
-  for (int round = 0; !done(); ++round) {
-    if (round < 64) {
+// One round of waiting: without a system call while the wait is short, then yielding, then
+// sleeping 20 microseconds at a time.
+void back_off(int round) {
+  if (round < 64) {
 #if defined(__x86_64__)
-      __builtin_ia32_pause();
+    __builtin_ia32_pause();
 #endif
-    } else if (round < 128) {
-      std::this_thread::yield();
-    } else {
-      struct timespec pause {0, 20000};
-      nanosleep(&pause, nullptr);
-    }
+  } else if (round < 128) {
+    std::this_thread::yield();
+  } else {
+    struct timespec pause {0, 20000};
+    nanosleep(&pause, nullptr);
   }
 }
 
@@ -191,18 +189,37 @@ class Pipeline {
     wakeups_.notify_all();
   }
 
-  // Writes the next epoch's line, computing it again first when it is marked; waits for its
-  // solver if need be.
+  // Writes the next epoch's line, computing it again first when it is marked. Until its solver
+  // is done this thread solves epochs no solver has taken yet, rather than wait idle: with the
+  // solvers behind, it is one more of them.
   void commit_next() {
-    publish();
+    if (committed_ >= published_.load(std::memory_order_relaxed)) publish();
     Slot& slot = ring_[static_cast<std::size_t>(committed_) % RING_SIZE];
-    wait_until([&] { return slot.state.load(std::memory_order_acquire) == SOLVED; });
+    for (int round = 0; slot.state.load(std::memory_order_acquire) != SOLVED;) {
+      if (!solve_unclaimed()) back_off(round++);
+    }
     committing_ = true;
     if (slot.recompute != Recompute::NONE) compute_again(slot);
     if (slot.has_line) results_.write_record(slot.line);
     committing_ = false;
     slot.state.store(EMPTY, std::memory_order_relaxed);
     ++committed_;
+  }
+
+  // Takes one published epoch that no solver has claimed, if there is one, and solves it as a
+  // solver would (endings deferred, traps off as they are on this thread during the loop); false
+  // when there is none.
+  bool solve_unclaimed() {
+    std::int64_t k = next_claim_.load(std::memory_order_relaxed);
+    if (k >= published_.load(std::memory_order_acquire)) return false;
+    if (!next_claim_.compare_exchange_strong(k, k + 1, std::memory_order_relaxed)) return false;
+    Slot& slot = ring_[static_cast<std::size_t>(k) % RING_SIZE];
+    {
+      DeferEndings deferred;
+      solve_slot(slot, again_, equations_);
+    }
+    slot.state.store(SOLVED, std::memory_order_release);
+    return true;
   }
 
   // The sequential computation of a marked epoch, with the traps on and endings live: its first
