@@ -1,10 +1,10 @@
 // The analysis of a result file and its printed summary.
 #include "analysis.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/constants.hpp"
@@ -152,8 +152,9 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
     const auto planned = static_cast<long long>(std::llround((header.span_end - header.span_start) /
                                                              header.interval)) +
                          1;
-    solved += fmt::format(" of {} in the processing span {:.1f} s to {:.1f} s at {:.1f} s (tarsel.out)",
-                          planned, header.span_start, header.span_end, header.interval);
+    solved +=
+        fmt::format(" of {} in the processing span {:.1f} s to {:.1f} s at {:.1f} s (tarsel.out)",
+                    planned, header.span_start, header.span_end, header.interval);
   }
   line("Epochs solved", solved);
   line("First epoch", time_text(context, time_line.first));
@@ -205,7 +206,8 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
     line("", cartesian_text(analysis.reference.cartesian));
   }
   text += "\nOffsets from the reference in its local north/east/up frame (WGS 84), metres\n";
-  text += fmt::format("  {:<10} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "", "mean", "std dev", "rms", "min", "max");
+  text += fmt::format("  {:<10} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "", "mean", "std dev", "rms",
+                      "min", "max");
   const bool single = epochs.size() == 1;
   text += statistics_row("north", analysis.north, single);
   text += statistics_row("east", analysis.east, single);

@@ -32,9 +32,9 @@ std::string csv_text(const ReportContext& context, const std::vector<ResultEpoch
     if (context.date) text += format_calendar_time(*context.date, epoch.time);
     fmt::format_to(std::back_inserter(text),
                    ",{:.9f},{:.9f},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f},{:.4f},{}\n",
-                   epoch.latitude_degrees,
-           epoch.longitude_degrees, epoch.height, position.x, position.y, position.z, offset.north,
-           offset.east, offset.up, epoch.double_differences);
+                   epoch.latitude_degrees, epoch.longitude_degrees, epoch.height, position.x,
+                   position.y, position.z, offset.north, offset.east, offset.up,
+                   epoch.double_differences);
   }
   return text;
 }
@@ -85,7 +85,7 @@ std::string geojson_text(const ReportContext& context, const std::vector<ResultE
           json_string(analysis.reference.source) + "},\n \"geometry\": {\"type\": \"Point\", ";
   fmt::format_to(std::back_inserter(text), "\"coordinates\": [{:.9f}, {:.9f}, {:.4f}]}}}}\n]}}\n",
                  reference.longitude * DEGREES_PER_RADIAN, reference.latitude * DEGREES_PER_RADIAN,
-         reference.height);
+                 reference.height);
   return text;
 }
 

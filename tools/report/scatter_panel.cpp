@@ -15,8 +15,7 @@ namespace {
 constexpr double SCATTER_CELL = 2.0;  // px, the side of a cell of a long file's scatter
 
 // Every epoch as a translucent dot.
-void draw_epochs(SvgWriter& svg, const Analysis& analysis, const Axis& x_axis,
-                 const Axis& y_axis) {
+void draw_epochs(SvgWriter& svg, const Analysis& analysis, const Axis& x_axis, const Axis& y_axis) {
   PathData dots;
   for (const Enu& offset : analysis.offsets) dots.dot(x_axis(offset.east), y_axis(offset.north));
   svg.path(dots.data(),
@@ -102,8 +101,9 @@ void draw_scatter(SvgWriter& svg, const Analysis& analysis, double left, double 
              " fill=\"none\" stroke=\"#c0392b\" stroke-width=\"2\" stroke-dasharray=\"6 4\"");
   svg.add("<path d=\"M{:.1f},{:.1f}l6,6l-6,6l-6,-6z\" fill=\"#f1c40f\" stroke=\"#000\"/>\n",
           x_axis(analysis.east.mean), y_axis(analysis.north.mean) - 6.0);
-  svg.add("<path d=\"M{:.1f},{:.1f}h16M{:.1f},{:.1f}v16\" stroke=\"#c0392b\" stroke-width=\"2\"/>\n",
-          x0 - 8.0, y0, x0, y0 - 8.0);
+  svg.add(
+      "<path d=\"M{:.1f},{:.1f}h16M{:.1f},{:.1f}v16\" stroke=\"#c0392b\" stroke-width=\"2\"/>\n",
+      x0 - 8.0, y0, x0, y0 - 8.0);
   svg.rect(left, top, size, size, " fill=\"none\" stroke=\"#333\"");
   svg.text(left, top - 10.0, " class=\"panel\"",
            "Horizontal offsets (equal scales, grid every " + tick_label(step, step) + " m)");

@@ -61,8 +61,8 @@ std::string span_text(const ReportContext& context, const std::vector<ResultEpoc
     text = readable_time(*context.date, line.first) + " to " +
            readable_time(*context.date, line.last) + " GPS time";
   } else {
-    text = fmt::format("{:.1f} s to {:.1f} s after 0h of the reference date", line.first,
-                       line.last);
+    text =
+        fmt::format("{:.1f} s to {:.1f} s after 0h of the reference date", line.first, line.last);
   }
   const auto plural = [](std::size_t count) { return count == 1 ? "" : "s"; };
   text += fmt::format(" ({}), {} epoch{}", format_duration(line.last - line.first), epochs.size(),
@@ -150,9 +150,8 @@ void draw_count_panel(SvgWriter& svg, const ReportContext& context,
   panel.clip_id = "panel-count";
   panel.top = FIRST_PANEL_TOP + 3 * (PANEL_HEIGHT + PANEL_SPACING);
   panel.height = COUNT_PANEL_HEIGHT;
-  panel.values = {analysis.fewest_double_differences - 1.0,
-                  analysis.most_double_differences + 1.0, panel.top + COUNT_PANEL_HEIGHT,
-                  panel.top};
+  panel.values = {analysis.fewest_double_differences - 1.0, analysis.most_double_differences + 1.0,
+                  panel.top + COUNT_PANEL_HEIGHT, panel.top};
   panel.value_step = panel.values.high - panel.values.low > 8.0 ? 2.0 : 1.0;
   panel.value_label = count_label;
   panel.time_labels = true;
@@ -189,8 +188,8 @@ void draw_numbers_and_key(SvgWriter& svg, const std::vector<ResultEpoch>& epochs
   line(fmt::format("95 % horizontal  {:.3f} m", analysis.horizontal_95), "mono");
   line(fmt::format("95 % 3-D         {:.3f} m", analysis.spatial_95), "mono");
   y += 6.0;
-  line(fmt::format("Epochs {}, gaps {} ({} missing)", epochs.size(),
-                   analysis.time_line.gaps.size(), analysis.time_line.missing),
+  line(fmt::format("Epochs {}, gaps {} ({} missing)", epochs.size(), analysis.time_line.gaps.size(),
+                   analysis.time_line.missing),
        "small");
   line(fmt::format("Double differences {} / {} / {} (min/median/max)",
                    analysis.fewest_double_differences, analysis.median_double_differences,
@@ -206,8 +205,9 @@ void draw_numbers_and_key(SvgWriter& svg, const std::vector<ResultEpoch>& epochs
   line(position(analysis.mean_geodetic), "small");
   y += 10.0;
   // The key of the markers.
-  svg.add("<path d=\"M{:.1f},{:.1f}h16M{:.1f},{:.1f}v16\" stroke=\"#c0392b\" stroke-width=\"2\"/>\n",
-          left, y - 4.0, left + 8.0, y - 12.0);
+  svg.add(
+      "<path d=\"M{:.1f},{:.1f}h16M{:.1f},{:.1f}v16\" stroke=\"#c0392b\" stroke-width=\"2\"/>\n",
+      left, y - 4.0, left + 8.0, y - 12.0);
   svg.text(left + 26.0, y, " class=\"small\"", "reference");
   y += 22.0;
   svg.add("<path d=\"M{:.1f},{:.1f}l6,6l-6,6l-6,-6z\" fill=\"#f1c40f\" stroke=\"#000\"/>\n",

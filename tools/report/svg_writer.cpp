@@ -32,8 +32,7 @@ void SvgWriter::line(double x1, double y1, double x2, double y2, std::string_vie
       attributes);
 }
 
-void SvgWriter::rect(double x, double y, double width, double height,
-                     std::string_view attributes) {
+void SvgWriter::rect(double x, double y, double width, double height, std::string_view attributes) {
   add("<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{:.1f}\"{}/>\n", x, y, width,
       height, attributes);
 }

@@ -107,8 +107,9 @@ void draw_series(SvgWriter& svg, const std::vector<PlotPoint>& points, const Tim
   if (!dots.empty()) {
     // Dots of a sparse series are small; an isolated epoch among lines is drawn larger so it
     // is not lost.
-    svg.path(dots.data(), fmt::format(" stroke=\"{}\" stroke-width=\"{}\" stroke-linecap=\"round\"",
-                                      panel.colour, panel.dotted && points.size() > 1 ? "3.5" : "6"));
+    svg.path(dots.data(),
+             fmt::format(" stroke=\"{}\" stroke-width=\"{}\" stroke-linecap=\"round\"",
+                         panel.colour, panel.dotted && points.size() > 1 ? "3.5" : "6"));
   }
 }
 

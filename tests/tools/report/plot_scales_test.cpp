@@ -14,9 +14,9 @@ TEST(NiceStep, IsOneTwoOrFiveTimesAPowerOfTen) {
     double span;
     int ticks;
     double step;
-  } cases[] = {{1.0, 5, 0.2},  {0.01, 5, 0.002}, {7.3, 5, 2.0},
-               {4.9, 5, 1.0},  {10.0, 5, 2.0},   {0.0108, 6, 0.002},
-               {2.5, 5, 0.5},  {300.0, 6, 50.0}, {0.09, 5, 0.02}};
+  } cases[] = {{1.0, 5, 0.2}, {0.01, 5, 0.002}, {7.3, 5, 2.0},
+               {4.9, 5, 1.0}, {10.0, 5, 2.0},   {0.0108, 6, 0.002},
+               {2.5, 5, 0.5}, {300.0, 6, 50.0}, {0.09, 5, 0.02}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.span);
     EXPECT_DOUBLE_EQ(nice_step(c.span, c.ticks), c.step);
@@ -35,8 +35,8 @@ TEST(TickLabel, WritesTheDecimalsOfTheStepAndNoNegativeZero) {
     double value;
     double step;
     const char* label;
-  } cases[] = {{0.05, 0.05, "0.05"}, {-0.1, 0.05, "-0.10"}, {2.0, 2.0, "2"},
-               {-0.0, 0.2, "0.0"},   {-1e-9, 0.2, "0.0"},   {1500.0, 500.0, "1500"},
+  } cases[] = {{0.05, 0.05, "0.05"},   {-0.1, 0.05, "-0.10"}, {2.0, 2.0, "2"},
+               {-0.0, 0.2, "0.0"},     {-1e-9, 0.2, "0.0"},   {1500.0, 500.0, "1500"},
                {0.004, 0.002, "0.004"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
