@@ -211,7 +211,8 @@ class Pipeline {
   // when there is none.
   bool solve_unclaimed() {
     std::int64_t k = next_claim_.load(std::memory_order_relaxed);
-    if (k >= published_.load(std::memory_order_acquire)) return false;
+    if (k >= published_.load(std::memory_order_relaxed) && k < next_read_) publish();
+    if (k >= published_.load(std::memory_order_relaxed)) return false;
     if (!next_claim_.compare_exchange_strong(k, k + 1, std::memory_order_relaxed)) return false;
     Slot& slot = ring_[static_cast<std::size_t>(k) % RING_SIZE];
     {
