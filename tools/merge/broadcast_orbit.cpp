@@ -157,6 +157,7 @@ void read_one_file(const std::string& path, std::vector<BroadcastEphemeris>& rec
               std::llround(eph.toe_seconds * 1e9);
     if (prn >= 1 && prn <= MAX_GPS_PRN && eph.sqrt_a > 0.0) records.push_back(eph);
   }
+  source.finish();
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ class Reader {
   ObservationFile read() {
     read_header();
     read_epochs();
+    source_.finish();
     return std::move(file_);
   }
 

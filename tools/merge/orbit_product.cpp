@@ -111,6 +111,8 @@ void read_one_file(const std::string& path, OrbitProduct& product, bool first_fi
       break;
     }
   }
+  // The text after EOF is not read, but a compressed file's checksum lies at its very end.
+  source.finish();
   if (!ended && row && satellites_per_epoch && lines_in_epoch < *satellites_per_epoch) {
     throw InputError(path, source.line_number(), "file ends inside an epoch (truncated)");
   }

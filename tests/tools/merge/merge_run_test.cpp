@@ -21,6 +21,7 @@ using dovra::testing::RunResult;
 using dovra::testing::ScratchDir;
 using dovra::testing::write_file;
 using testing::field;
+using testing::small_rinex;
 
 const std::string MERGE = DOVRA_MERGE_EXECUTABLE;
 const std::string DOVRA = DOVRA_EXECUTABLE;
@@ -29,19 +30,6 @@ const std::string DOVRA_SIM = DOVRA_SIM_EXECUTABLE;
 
 int line_count(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
-
-// A RINEX 3 file of `epochs` epochs at 30 s from 12:00 with satellites G05 and G13.
-std::string small_rinex(int epochs, double offset) {
-  std::vector<std::pair<std::string, std::vector<testing::FixtureObservation>>> list;
-  for (int k = 0; k < epochs; ++k) {
-    char time[40];
-    std::snprintf(time, sizeof time, "2021 03 19 12 %02d %010.7f", k / 2, (k % 2) * 30.0);
-    list.push_back({time,
-                    {{"G05", {field(21000000.125 + k + offset), field(110000000.5)}},
-                     {"G13", {field(22000000.25 + k + offset), field(115000000.75)}}}});
-  }
-  return testing::rinex3_file("3.04", {"C1C", "L1C"}, list);
 }
 
 TEST(MergeRun, UsageErrorsExitWithTwoAndOneLine) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "input/text_source.hpp"
+#include "merge_fixtures.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace dovra::merge {
@@ -14,41 +15,7 @@ namespace {
 using dovra::testing::ScratchDir;
 using dovra::testing::read_file;
 using dovra::testing::write_file;
-
-// An SP3 file of `epochs` epochs every `interval` seconds from `first_hour` of 2021-03-19 plus
-// `first_day` days, one position line per id (x = 1000 km × satellite number + hours since the
-// start of the day, clock absent for R and for G02 at odd epochs).
-std::string sp3_file(char version, int first_day, int first_hour, int interval, int epochs,
-                     const std::vector<std::string>& ids) {
-  char line[128];
-  std::snprintf(line, sizeof line, "#%cP2021  3 %2d %2d  0  0.00000000 %7d ORBIT IGb14 FIT  AIUB\n",
-                version, 19 + first_day, first_hour, epochs);
-  std::string text = line;
-  text += "## 2149 432000.00000000   900.00000000 59292 0.0000000000000\n";
-  std::snprintf(line, sizeof line, "+  %3zu   ", ids.size());
-  text += line;
-  for (const std::string& id : ids) text += id;
-  text += "\n";
-  for (int i = 0; i < 19; ++i) text += "/* header line\n";
-  for (int k = 0; k < epochs; ++k) {
-    const int seconds = first_hour * 3600 + k * interval;
-    const int day = 19 + first_day + seconds / 86400;
-    const int in_day = seconds % 86400;
-    std::snprintf(line, sizeof line, "*  2021  3 %2d %2d %2d  0.00000000\n", day, in_day / 3600,
-                  in_day / 60 % 60);
-    text += line;
-    for (const std::string& id : ids) {
-      const int number = std::stoi(id.substr(1));
-      const bool absent = id[0] == 'R' || (id == "G02" && k % 2 == 1);
-      std::snprintf(line, sizeof line, "P%s%14.6f%14.6f%14.6f%14.6f\n", id.c_str(),
-                    1000.0 * number + (seconds + 86400.0 * first_day) / 3600.0, 20000.0, -15000.5,
-                    absent ? 999999.999999 : 100.25 + number);
-      text += line;
-      text += "V" + id + "      1.000000      1.000000      1.000000      0.000000\n";
-    }
-  }
-  return text + "EOF\n";
-}
+using testing::sp3_file;
 
 TEST(OrbitProduct, KeepsGpsLinesJoinsDaysAndDropsTheRepeatedBoundaryEpoch) {
   ScratchDir scratch;

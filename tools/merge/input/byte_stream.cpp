@@ -73,8 +73,11 @@ class GzipStream : public ByteStream {
         member_ended_ = true;
       } else if (status != Z_OK && !(status == Z_BUF_ERROR && z_.avail_in == 0)) {
         // The text before the fault is handed out first, so the error names the right line.
-        error_ =
-            std::string("corrupt gzip data (") + (z_.msg != nullptr ? z_.msg : "zlib error") + ")";
+        const std::string why = z_.msg != nullptr ? z_.msg : "zlib error";
+        // zlib's words for a trailer that does not match the data decoded.
+        const bool trailer = why == "incorrect data check" || why == "incorrect length check";
+        error_ = std::string(trailer ? "gzip checksum mismatch (" : "corrupt gzip data (") + why +
+                 ")";
         if (produced == 0) throw StreamError(error_);
       }
       if (produced > 0) return produced;
@@ -148,7 +151,10 @@ class Bzip2Stream : public ByteStream {
       const std::size_t produced = room - bz_.avail_out;
       if (status == BZ_STREAM_END) {
         stream_ended_ = true;
-      } else if (status == BZ_DATA_ERROR || status == BZ_DATA_ERROR_MAGIC) {
+      } else if (status == BZ_DATA_ERROR) {
+        // libbz2 reports a block or stream CRC that does not match as it reports damaged data.
+        error_ = "bzip2 checksum mismatch or corrupt data";
+      } else if (status == BZ_DATA_ERROR_MAGIC) {
         error_ = "corrupt bzip2 data";
       } else if (status != BZ_OK) {
         error_ = "bzip2 decompression failed (libbz2 status " + std::to_string(status) + ")";

@@ -64,4 +64,16 @@ bool LineReader::next(std::string& line) {
   return true;
 }
 
+void LineReader::finish() {
+  begin_ = end_;
+  if (!compressed_ || at_end_) return;
+  try {
+    while (stream_->read(buffer_.data(), buffer_.size()) > 0) {
+    }
+  } catch (const StreamError& error) {
+    throw InputError(path_, 0, error.what());
+  }
+  at_end_ = true;
+}
+
 }  // namespace dovra::merge

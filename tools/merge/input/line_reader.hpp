@@ -26,6 +26,13 @@ class LineReader {
   // line longer than MAX_LINE_LENGTH.
   bool next(std::string& line);
 
+  // Reads the rest of the stream, past any line the caller did not want (an SP3 file's text after
+  // its EOF line), to the end of every layer of compression, so that each layer's checks (gzip's
+  // CRC-32 and length, bzip2's stream CRC, the end of each stream and nothing after it) are made
+  // whatever line the caller stopped at. Throws InputError naming the file (no line) on a
+  // failure. Nothing to do for an uncompressed stream.
+  void finish();
+
   // Number of the line last returned, from 1.
   std::int64_t line_number() const { return line_; }
   const std::string& path() const { return path_; }

@@ -76,6 +76,8 @@ bool TextSource::next_line(std::string& line) {
   return true;
 }
 
+void TextSource::finish() { state_->reader->finish(); }
+
 std::int64_t TextSource::line_number() const { return state_->line; }
 const std::string& TextSource::path() const { return state_->path; }
 const std::string& TextSource::encoding() const { return state_->encoding; }

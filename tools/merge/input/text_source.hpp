@@ -40,6 +40,13 @@ class TextSource {
   // which text its line number counts.
   bool next_line(std::string& line);
 
+  // Reads what is left of the file to the end of every layer of compression and checks each
+  // layer's end (checksum, length, nothing after it): every reader calls it once it has the
+  // lines it wants, so that a damaged or truncated compressed file is refused even when the
+  // damage lies past the last line read. Throws InputError "FILE: gzip checksum mismatch ..." or
+  // "FILE: ... truncated ...".
+  void finish();
+
   // Number of the line last returned by next_line, counted in the decoded text from 1.
   std::int64_t line_number() const;
   const std::string& path() const;
