@@ -122,6 +122,13 @@ class JobTableTest(unittest.TestCase):
             ("job\tbase\trover\torbit\tmerge_options\na\tb\tr\to\t--code 'C1C\n",
              "merge_options"),
             ("# nothing\n", "no header line"),
+            # Options that would move the outputs out of the job's directory.
+            ("job\tbase\trover\torbit\tmerge_options\na\tb\tr\to\t-C out\n",
+             "table.tsv:2: merge_options: '-C' would write"),
+            ("job\tbase\trover\torbit\tmerge_options\n#\na\tb\tr\to\t--directory=out\n",
+             "table.tsv:3: merge_options: '--directory=out' would write"),
+            ("job\tbase\trover\torbit\tmerge_options\na\tb\tr\to\t-i 30 -Cout\n",
+             "table.tsv:2: merge_options: '-Cout' would write"),
         )
         path = os.path.join(self.data, "table.tsv")
         for text, message in cases:
@@ -131,6 +138,51 @@ class JobTableTest(unittest.TestCase):
                 with self.assertRaises(dovra_jobs_table.TableError) as raised:
                     dovra_jobs_table.read_job_table(path)
                 self.assertIn(message, str(raised.exception))
+
+    def test_negative_coordinates_as_separate_values(self):
+        touch(self.data, "base0700.24o", "rov10700.24o", "o070.sp3")
+        status, rows, error = self.jobs("-b", "BASE", "-r", "ROV1", "-f", "2024-03-10",
+                                        "--orbit", "o{doy}.sp3",
+                                        "--base-position", "-3959400.631,3385704.533,-3667523.1",
+                                        "--reference", "ROV1=-1,-2,-3")
+        self.assertEqual(status, 0, error)
+        self.assertEqual((rows[0]["merge_options"], rows[0]["reference"]),
+                         ("--base-position -3959400.631,3385704.533,-3667523.1", "-1,-2,-3"))
+
+    def test_station_names_and_options_refused(self):
+        touch(self.data, "base0700.24o", "rov10700.24o", "o070.sp3")
+        # (options, what the refusal says)
+        cases = ((["-r", "ROV1,RO\tV2"], "station name 'RO\\tV2'"),
+                 (["-r", "ROV1,X\nevil\tb\tr\to"], "station name"),
+                 (["-r", "ROV1", "-b", "BA SE"], "station name 'BA SE'"),
+                 (["-r", "ROV1", "--merge-options", "--directory /tmp"], "'--directory'"),
+                 (["-r", "ROV1", "--merge-options", "-i 30\n-x G01"], "line break"))
+        for options, message in cases:
+            with self.subTest(options=options):
+                common = ["-b", "BASE", "-f", "2024-03-10", "--orbit", "o{doy}.sp3"]
+                status, rows, error = self.jobs(*common, *options)
+                self.assertEqual((status, rows), (2, []))
+                self.assertIn(message, error)
+
+    def test_blanks_and_late_files(self):
+        # Files with blanks are quoted in the lists; a pattern that matches nothing stays in the
+        # table and is looked up again at every reading, so that a late file is found.
+        touch(self.data, "base0700.24o", "orbit a.sp3", "orbit b.sp3")
+        status, rows, _ = self.jobs("-b", "BASE", "-r", "ROV1", "-f", "2024-03-10",
+                                    "--obs", "{station}{doy}0.{yy}o*", "--orbit", "orbit a.sp3",
+                                    "--orbit", "orbit b.sp3")
+        self.assertEqual(status, 0)
+        self.assertEqual((rows[0]["base"], rows[0]["rover"], rows[0]["orbit"]),
+                         ("base0700.24o", "rov10700.24o*", "'orbit a.sp3' 'orbit b.sp3'"))
+        table = os.path.join(self.data, "jobs.tsv")
+        (job,) = dovra_jobs_table.read_job_table(table)
+        self.assertEqual(job.orbit, [os.path.join(self.data, "orbit a.sp3"),
+                                     os.path.join(self.data, "orbit b.sp3")])
+        self.assertEqual(job.missing_inputs(), [os.path.join(self.data, "rov10700.24o*")])
+        touch(self.data, "rov10700.24o.gz")
+        (job,) = dovra_jobs_table.read_job_table(table)
+        self.assertEqual((job.rover, job.missing_inputs()),
+                         (os.path.join(self.data, "rov10700.24o.gz"), []))
 
     def test_table_paths_lists_and_prepared_jobs(self):
         path = os.path.join(self.data, "table.tsv")

@@ -211,10 +211,11 @@ def run_case(tools, root, snakemake_command, grouped=False):
         status, output = timed()
     check_results(root, OK_JOBS, (BROKEN_JOB, CROWDED_JOB))
 
-    # Second run: nothing is stale, and the two final failures are not tried again.
+    # Second run: nothing is stale, and the two final failures are not tried again; held
+    # failures make the run's exit status non-zero.
     before = job_files(root)
     status, output = timed()
-    check(status == 0, "second run:\n" + output)
+    check(status != 0, "second run succeeded with two jobs held:\n" + output)
     check("Nothing to be done" in output, "second run did something:\n" + output)
     check(changed_jobs(before, job_files(root)) == [], "second run changed job files")
     check_results(root, OK_JOBS, (BROKEN_JOB, CROWDED_JOB))
@@ -224,7 +225,7 @@ def run_case(tools, root, snakemake_command, grouped=False):
     with open(os.path.join(root, "data", BROKEN_FILE), "w", encoding="utf-8") as text:
         text.write(good)
     before = job_files(root)
-    status, output = timed()
+    status, output = timed(["strict=false"])
     check(status == 0, "resuming run:\n" + output)
     check(changed_jobs(before, job_files(root)) == [BROKEN_JOB],
           f"resuming run changed {changed_jobs(before, job_files(root))}")

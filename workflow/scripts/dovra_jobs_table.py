@@ -2,6 +2,7 @@
 # unusable), and the text of a table as dovra-jobs writes it. Used by the Snakefile and by
 # dovra-jobs. Standard library only, so that any Python 3 that runs Snakemake runs it.
 
+import glob
 import os
 import re
 import shlex
@@ -15,6 +16,33 @@ COLUMNS = MERGED_COLUMNS + ("tarsel",)
 
 # A job name becomes a directory name and a Slurm job name.
 JOB_NAME = re.compile(r"^[A-Za-z0-9][A-Za-z0-9._-]*$")
+# dovra-merge options that would write its outputs somewhere else than the job's directory.
+MOVING_OPTIONS = ("-C", "--directory")
+# The characters that make a path a pattern, expanded at every reading of the table.
+PATTERN_CHARACTERS = "*?["
+
+
+def is_pattern(path):
+    return any(character in path for character in PATTERN_CHARACTERS)
+
+
+def expand_pattern(path):
+    """The first file, in sorted order, that a pattern names, or None; a path that is no
+    pattern is returned as it is."""
+    if not is_pattern(path):
+        return path
+    matches = sorted(glob.glob(path))
+    return matches[0] if matches else None
+
+
+def moving_option(options):
+    """The first option of a dovra-merge command line that moves its outputs, or None."""
+    for option in options:
+        for name in MOVING_OPTIONS:
+            if option == name or option.startswith(name + "=") or (
+                    len(name) == 2 and option.startswith(name)):
+                return option
+    return None
 REFERENCE = re.compile(r"^\s*[-+0-9.eE]+\s*,\s*[-+0-9.eE]+\s*,\s*[-+0-9.eE]+\s*$")
 
 
@@ -23,7 +51,9 @@ class TableError(Exception):
 
 
 class Job:
-    """One baseline-day of the table: its input files (absolute paths) and options."""
+    """One baseline-day of the table: its input files (absolute paths; a pattern that matched
+    no file when the table was read stays a pattern and is listed by missing_inputs) and
+    options."""
 
     def __init__(self, name, line, base=None, rover=None, orbit=(), nav=(), merge_options=(),
                  reference=None, tarsel=None):
@@ -47,15 +77,24 @@ class Job:
             return [self.tarsel] + self.orbit
         return [self.base, self.rover] + self.orbit + self.nav
 
+    def missing_inputs(self):
+        """The input files that are not there (patterns that match nothing among them)."""
+        return [path for path in self.input_files() if not os.path.isfile(path)]
 
-def read_job_table(path):
+
+def read_job_table(path, check_row=None):
     """Reads a tab-separated job table: a header line naming the columns, then one job per line;
     blank lines and lines starting with '#' are skipped. Relative paths are taken from the
-    table's own folder. Several orbit or navigation files are separated by spaces."""
+    table's own folder. A path cell is the whole cell, blanks included; several orbit or
+    navigation files are shell words (quoted where a name has a blank). A path with the
+    wildcards * ? [ is a pattern: its first match in sorted order is taken at every reading,
+    so that a file arriving later is found by the next run. `check_row`, when given, is
+    called with each line's cells by column and raises ValueError to refuse it."""
     folder = os.path.dirname(os.path.abspath(path))
 
     def file_path(text):
-        return os.path.normpath(os.path.join(folder, os.path.expanduser(text)))
+        path = os.path.normpath(os.path.join(folder, os.path.expanduser(text)))
+        return expand_pattern(path) or path
 
     try:
         with open(path, newline="", encoding="utf-8") as table:
@@ -89,11 +128,17 @@ def read_job_table(path):
             raise TableError(f"{where}: job '{name}' appears twice")
         names.add(name)
         base, rover, tarsel = row.get("base", ""), row.get("rover", ""), row.get("tarsel", "")
-        orbit, nav = row.get("orbit", "").split(), row.get("nav", "").split()
-        try:
-            options = shlex.split(row.get("merge_options", ""))
-        except ValueError as error:
-            raise TableError(f"{where}: merge_options: {error}") from None
+        lists = {}
+        for column in ("orbit", "nav", "merge_options"):
+            try:
+                lists[column] = shlex.split(row.get(column, ""))
+            except ValueError as error:
+                raise TableError(f"{where}: {column}: {error}") from None
+        orbit, nav, options = lists["orbit"], lists["nav"], lists["merge_options"]
+        moving = moving_option(options)
+        if moving is not None:
+            raise TableError(f"{where}: merge_options: '{moving}' would write the job's files "
+                             "outside its directory")
         reference = row.get("reference", "") or None
         if reference is not None and not REFERENCE.match(reference):
             raise TableError(f"{where}: reference '{reference}' is not X,Y,Z in metres")
@@ -108,6 +153,11 @@ def read_job_table(path):
                 raise TableError(f"{where}: job '{name}' needs 'base' and 'rover' (or 'tarsel')")
             if not orbit and not nav:
                 raise TableError(f"{where}: job '{name}' needs 'orbit' or 'nav' files")
+        if check_row is not None:
+            try:
+                check_row(row)
+            except ValueError as error:
+                raise TableError(f"{where}: {error}") from None
         jobs.append(Job(name, number,
                         base=file_path(base) if base else None,
                         rover=file_path(rover) if rover else None,
@@ -120,10 +170,21 @@ def read_job_table(path):
     return jobs
 
 
+def file_list_text(paths):
+    """The cell of several files: shell words, quoted where a name needs it."""
+    return shlex.join(paths)
+
+
 def job_table_text(rows):
     """The text of a table of merged jobs, as dovra-jobs writes it: the header line of the
     MERGED_COLUMNS, then one line per row (a dict of cell texts by column; a column the row
-    lacks is an empty cell). Cells must hold no tab or line break."""
+    lacks is an empty cell). A cell with a tab or a line break, which would break the table's
+    lines, raises ValueError."""
+    for row in rows:
+        for column, cell in row.items():
+            if any(character in cell for character in "\t\r\n"):
+                raise ValueError(f"job {row.get('job', '')}: {column} {cell!r} holds a tab "
+                                 "or a line break")
     lines = ["\t".join(MERGED_COLUMNS)]
     lines += ["\t".join(row.get(column, "") for column in MERGED_COLUMNS) for row in rows]
     return "".join(line + "\n" for line in lines)

@@ -1,6 +1,6 @@
 # The summary of a network run: one row per job of what is on disk now (ok, failed and why,
-# missing input, not run), with the statistics of each report, written as summary.tsv at the
-# end of every run. Used by the Snakefile. Standard library only, so that any Python 3 that
+# stale, missing input, not run), with the statistics of each report, written as summary.tsv
+# when a run starts and at its end. Used by the Snakefile. Standard library only, so that any Python 3 that
 # runs Snakemake runs it.
 
 import csv
@@ -8,7 +8,7 @@ import math
 import os
 import re
 
-from dovra_steps import STEPS, log_file, read_status, status_file, write_atomically
+from dovra_steps import job_state, log_file, write_atomically
 
 SUMMARY_COLUMNS = ("job", "status", "step", "exit_status", "stop_code", "epochs",
                    "north_mean_m", "north_sd_m", "east_mean_m", "east_sd_m",
@@ -69,33 +69,23 @@ def stop_code(log_path):
     return int(found[-1]) if found else None
 
 
-def job_summary(job, job_dir, plot=True):
-    """One row of the summary: what is on disk for `job` now."""
+def job_summary(job, job_dir, settings):
+    """One row of the summary: what is on disk for `job` now (see dovra_steps.job_state; the
+    statistics only of a job whose every step belongs to today's inputs)."""
     row = dict.fromkeys(SUMMARY_COLUMNS, "")
     row["job"] = job.name
     row["reference"] = "table" if job.reference else "mean"
-    missing = [path for path in job.input_files() if not os.path.isfile(path)]
-    if missing:
-        row.update(status="missing-input", step="merge", message="no such file: " + missing[0])
+    state = job_state(job, job_dir, settings)
+    row.update(status=state.status, step=state.step, message=state.message)
+    ended = state.ended
+    if state.status == "failed" and ended is not None and not ended.killed() and ended.started:
+        log = log_file(job_dir, state.step)
+        row["exit_status"] = str(ended.exit_status)
+        code = stop_code(log) if state.step == "dovra" else None
+        row["stop_code"] = str(code) if code is not None else ""
+        row["message"] = error_line(log)
+    if state.status != "ok":
         return row
-    for step in STEPS:
-        status = read_status(status_file(job_dir, step))
-        if status is None:
-            row.update(status="not-run", step=step)
-            return row
-        if not status.succeeded:
-            log = log_file(job_dir, step)
-            row.update(status="failed", step=step)
-            if status.signal is not None:
-                row["message"] = f"ended by signal {status.signal}"
-            elif not status.started:
-                row["message"] = status.error or ""
-            else:
-                row["exit_status"] = str(status.exit_status)
-                code = stop_code(log) if step == "dovra" else None
-                row["stop_code"] = str(code) if code is not None else ""
-                row["message"] = error_line(log)
-            return row
     statistics = report_statistics(os.path.join(job_dir, "report.csv"))
     if statistics is None:
         row.update(status="not-run", step="report", message="report.csv missing or unreadable")
@@ -109,10 +99,10 @@ def job_summary(job, job_dir, plot=True):
     return row
 
 
-def write_summary(jobs, jobs_dir, path, plot=True):
+def write_summary(jobs, jobs_dir, path, settings):
     """Writes the summary table of all jobs (tab-separated) under a temporary name and renames
     it; returns the rows."""
-    rows = [job_summary(job, os.path.join(jobs_dir, job.name), plot) for job in jobs]
+    rows = [job_summary(job, os.path.join(jobs_dir, job.name), settings) for job in jobs]
     lines = ["\t".join(SUMMARY_COLUMNS)]
     lines += ["\t".join(str(row[column]).replace("\t", " ").replace("\n", " ")
                         for column in SUMMARY_COLUMNS) for row in rows]
@@ -126,5 +116,5 @@ def summary_counts(rows):
     for row in rows:
         counts[row["status"]] = counts.get(row["status"], 0) + 1
     parts = [f"{counts[status]} {status}" for status in
-             ("ok", "failed", "missing-input", "not-run") if status in counts]
+             ("ok", "failed", "stale", "missing-input", "not-run") if status in counts]
     return f"{len(rows)} jobs: " + ", ".join(parts)
