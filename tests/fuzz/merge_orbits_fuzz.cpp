@@ -1,7 +1,9 @@
 // Fuzz target of dovra-merge: its reader of SP3 orbit files (SP3-a, c and d). A bad file must be
-// an InputError of one line naming the file; nothing else may escape the reader.
+// an InputError of one line naming the file; nothing else may escape the reader,
+// and an accepted compressed file was valid to the end of its streams.
 #include <cstdint>
 
+#include "compressed_end.hpp"
 #include "harness.hpp"
 #include "input/text_source.hpp"
 #include "orbit_product.hpp"
@@ -11,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = dovra::fuzzing::write_scratch_file("orbits.sp3", data, size);
   try {
     dovra::merge::read_orbit_files({path});
+    dovra::fuzzing::expect_valid_to_its_end(path);
   } catch (const dovra::merge::InputError& error) {
     dovra::fuzzing::expect_one_line_naming(error.what(), path);
   }
