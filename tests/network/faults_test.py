@@ -350,6 +350,14 @@ class ConfigurationTest(WorkflowCase):
         status, output = self.run_workflow("plot=false", "keep_merged=no", extra=["-n"])
         self.assertEqual(status, 0, output)
 
+    def test_lint_clean_but_for_software_environments(self):
+        # dovra comes from a Debian package, not a conda environment or a container: the one
+        # notice left, once for each rule.
+        status, output = self.run_workflow(extra=["--lint"])
+        titles = [line.strip() for line in output.splitlines() if line.startswith("    * ")]
+        self.assertEqual(titles, ["* Specify a conda environment or container for each rule.:"]
+                         * 3, output)
+
 
 def ran_nothing(output):
     """True when a run's output shows no step of a job started (the rule all alone)."""

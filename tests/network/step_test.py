@@ -59,17 +59,17 @@ class StepStatusTest(unittest.TestCase):
             # (command, attempts recorded): killed twice in a row, then a normal end
             for command, attempts in ((["sh", "-c", "kill -KILL $$"], 1),
                                       (["sh", "-c", "kill -KILL $$"], 2),
-                                      (["sh", "-c", "echo x > out.txt"], 1)):
+                                      (["sh", "-c", "echo $DOVRA_THREADS > out.txt"], 1)):
                 with open(later, "w", encoding="utf-8"):
                     pass
                 self.run_step(job_dir, command, "--input", source, "--output", "out.txt",
-                              "--clear", later)
+                              "--clear", later, "--threads", "1")
                 status = dovra_steps.read_status(dovra_steps.status_file(job_dir, "merge"))
                 self.assertEqual(status.attempts, attempts)
                 self.assertFalse(os.path.exists(later))
             self.assertEqual(status.inputs[source]["sha256"], hashlib.sha256(b"abc").hexdigest())
             self.assertEqual(status.outputs["out.txt"]["sha256"],
-                             hashlib.sha256(b"x\n").hexdigest())
+                             hashlib.sha256(b"1\n").hexdigest())
             self.assertFalse(os.path.exists(dovra_steps.attempts_file(job_dir, "merge")))
 
 

@@ -11,6 +11,7 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 
 from dovra_jobs_table import is_pattern
 
@@ -349,3 +350,22 @@ def held_failure(job, job_dir, settings):
     """The step at which `job` failed for good, or None (see job_state)."""
     state = job_state(job, job_dir, settings)
     return state.step if state.held else None
+
+
+def start_directory(planning):
+    """The folder Snakemake was started in, from which relative paths of the configuration are
+    taken. Snakemake has changed to the working directory (-d) before it reads the Snakefile,
+    and keeps the folder it left only in its entry function's `olddir`; the submitting side
+    (`planning`) passes it to cluster tasks in DOVRA_START_DIR."""
+    if not planning and os.environ.get("DOVRA_START_DIR"):
+        return os.environ["DOVRA_START_DIR"]
+    folder = os.getcwd()
+    frame = sys._getframe()
+    while frame is not None:
+        if frame.f_code.co_name == "snakemake" and "olddir" in frame.f_locals:
+            folder = frame.f_locals["olddir"]
+            break
+        frame = frame.f_back
+    if planning:
+        os.environ["DOVRA_START_DIR"] = folder
+    return folder
