@@ -5,6 +5,7 @@
 
 #include "common/constants.hpp"
 #include "earth_model.hpp"
+#include "error_model.hpp"
 #include "random_stream.hpp"
 #include "rinex_format.hpp"
 #include "rinex_observation_writer.hpp"
@@ -105,6 +106,13 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
   const double sin_screen =
       std::sin((options.mask_degrees - SCREEN_MARGIN_DEGREES) * RADIANS_PER_DEGREE);
   const double code_sigma = options.code_sigma;
+  const ErrorOptions& errors = options.errors;
+  const double phase_sigma =
+      errors.phase_sigma >= 0.0 ? errors.phase_sigma : PHASE_NOISE_RATIO * code_sigma;
+  const bool error_model = has_error_model(errors);
+  const double longitudes[2] = {scenario.stations[0].geodetic.longitude,
+                                scenario.stations[1].geodetic.longitude};
+  ErrorModel model(errors, options.seed, options.interval, longitudes);
   Candidate candidates[MAX_CONSTELLATION_SIZE];
   const StationTruth* stations = scenario.stations;
   // With RINEX files the time tags and code ranges are put on the grids RINEX writes (0.1 µs,
@@ -180,10 +188,13 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
       bool absent_at[2] = {false, false};
       for (int s = 0; s < 2; ++s) {
         const SignalPath& path = candidate.paths[s];
-        const double code_noise = code_sigma * noise.normal();
-        const double p2_noise = code_sigma * noise.normal();
-        const double l1_noise = PHASE_NOISE_RATIO * code_sigma / L1_WAVELENGTH * noise.normal();
-        const double l2_noise = PHASE_NOISE_RATIO * code_sigma / L2_WAVELENGTH * noise.normal();
+        // The same four draws whichever noise model, so that each part of the error model
+        // leaves the others' values as they were.
+        const double code_scale = code_noise_scale(errors, path.sin_elevation);
+        const double code_noise = code_sigma * code_scale * noise.normal();
+        const double p2_noise = code_sigma * code_scale * noise.normal();
+        const double l1_noise = phase_sigma / L1_WAVELENGTH * noise.normal();
+        const double l2_noise = phase_sigma / L2_WAVELENGTH * noise.normal();
         const bool absent =
             options.absent_fraction > 0.0 && absence.uniform() < options.absent_fraction;
         if (absent) {
@@ -198,12 +209,23 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
         p2[s] = noiseless + p2_noise;
         l1[s] = noiseless / L1_WAVELENGTH - l1_ambiguity[s][orbit.prn - 1] + l1_noise;
         l2[s] = noiseless / L2_WAVELENGTH - l2_ambiguity[s][orbit.prn - 1] + l2_noise;
+        SetErrors set_errors;
+        if (error_model) {
+          // Only with the error model, so that a scenario without it keeps its bytes.
+          set_errors = model.errors(s, orbit.prn, t, path.sin_elevation);
+          c1[s] += set_errors.c1;
+          p2[s] += set_errors.p2;
+          l1[s] += set_errors.l1 / L1_WAVELENGTH + set_errors.l1_slips;
+          l2[s] += set_errors.l2 / L2_WAVELENGTH + set_errors.l2_slips;
+        }
         if (rinex_grids) {
           c1[s] = on_millimetre_grid(c1[s]);
           p2[s] = on_millimetre_grid(p2[s]);
         }
         // A set the receiver did not deliver has no line in its RINEX file.
-        station_observations[s][station_counts[s]++] = {orbit.prn, c1[s], l1[s], p2[s], l2[s]};
+        station_observations[s][station_counts[s]++] = {
+            orbit.prn,          c1[s],        l1[s], p2[s], l2[s], set_errors.l1_lost,
+            set_errors.l2_lost, set_errors.s1};
       }
       file.put_integer(orbit.prn);
       const double* columns[4] = {c1, l1, p2, l2};
@@ -232,6 +254,8 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
     }
     summary.most_satellites = std::max(summary.most_satellites, visible);
   }
+  summary.cycle_slips = model.slips();
+  summary.flagged_cycle_slips = model.flagged_slips();
 }
 
 }  // namespace dovra::sim

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "error_model.hpp"
 #include "rinex_format.hpp"
 
 namespace dovra::sim {
@@ -18,6 +19,13 @@ std::string observation_time_content(const RinexTime& time) {
 }
 
 std::string satellite_id(int prn) { return fmt::format("G{:02}", prn); }
+
+// The loss-of-lock and signal-strength indicators after a value (A1, A1), blank when unset.
+std::string indicators(bool lost, int strength_digit) {
+  std::string text = lost ? "1" : " ";
+  text += strength_digit > 0 ? static_cast<char>('0' + strength_digit) : ' ';
+  return text;
+}
 
 }  // namespace
 
@@ -56,11 +64,13 @@ void RinexObservationFile::put_header(double first_tag) {
   line(fmt::format("{:14.4f}{:14.4f}{:14.4f}", position.x, position.y, position.z),
        "APPROX POSITION XYZ");
   line(fmt::format("{:14.4f}{:14.4f}{:14.4f}", 0.0, 0.0, 0.0), "ANTENNA: DELTA H/E/N");
+  const bool strength = scenario_.options.errors.signal_strength > 0.0;
   if (version_ == 2) {
     line("     1     1", "WAVELENGTH FACT L1/2");
-    line("     4    C1    L1    P2    L2", "# / TYPES OF OBSERV");
+    line(strength ? "     5    C1    L1    P2    L2    S1" : "     4    C1    L1    P2    L2",
+         "# / TYPES OF OBSERV");
   } else {
-    line("G    4 C1C L1C C2W L2W", "SYS / # / OBS TYPES");
+    line(strength ? "G    5 C1C L1C C2W L2W S1C" : "G    4 C1C L1C C2W L2W", "SYS / # / OBS TYPES");
     line("G L1C  0.00000", "SYS / PHASE SHIFT");
     line("G L2W  0.00000", "SYS / PHASE SHIFT");
   }
@@ -110,16 +120,28 @@ void RinexObservationFile::put_epoch(double tag, double clock_offset,
     file_.put_fixed(clock_offset, 15, 12);
     file_.end_line();
   }
+  const bool strength = scenario_.options.errors.signal_strength > 0.0;
+  const int value_count = strength ? 5 : 4;
   for (int i = 0; i < count; ++i) {
     const RinexObservation& observation = observations[i];
     // RINEX 2 lines start with the first value; RINEX 3 lines with the satellite.
     if (version_ == 3) file_.put(satellite_id(observation.prn));
-    const double values[4] = {observation.c1, observation.l1, observation.p2, observation.l2};
-    for (int v = 0; v < 4; ++v) {
-      // F14.3, then blank loss-of-lock and signal-strength indicators (left off the last value).
-      if (v > 0) file_.put("  ");
+    const double values[5] = {observation.c1, observation.l1, observation.p2, observation.l2,
+                              observation.s1};
+    // The strength digit goes with the values of the L1 signal; there is no S2 to give P2's
+    // and L2's.
+    const int digit = strength ? signal_strength_digit(observation.s1) : 0;
+    const std::string flags[5] = {indicators(false, digit), indicators(observation.l1_lost, digit),
+                                  indicators(false, 0), indicators(observation.l2_lost, 0),
+                                  indicators(false, digit)};
+    for (int v = 0; v < value_count; ++v) {
+      // F14.3, then the loss-of-lock and signal-strength indicators, trailing blanks left off
+      // the line.
+      if (v > 0) file_.put(flags[v - 1]);
       file_.put_fixed(values[v], 14, 3);
     }
+    const std::string& last = flags[value_count - 1];
+    file_.put(last.substr(0, last.find_last_not_of(' ') + 1));
     file_.end_line();
   }
 }

@@ -11,13 +11,17 @@
 namespace dovra::sim {
 
 // One satellite's observations at one station: code ranges in metres, phases in cycles, the
-// values the observation file holds for that station.
+// values the observation file holds for that station; the loss-of-lock bits of the phases and
+// the S1 signal strength (dB-Hz, written only with --s1).
 struct RinexObservation {
   int prn = 0;
   double c1 = 0.0;
   double l1 = 0.0;
   double p2 = 0.0;
   double l2 = 0.0;
+  bool l1_lost = false;
+  bool l2_lost = false;
+  double s1 = 0.0;
 };
 
 // Writes one station's file into `file`. The header is written with the first epoch (it names

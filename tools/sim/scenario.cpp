@@ -7,6 +7,7 @@
 
 #include "random_stream.hpp"
 #include "rinex_format.hpp"
+#include "station_motion.hpp"
 
 namespace dovra::sim {
 
@@ -65,6 +66,23 @@ bool resolve_station(const PositionOption& option, const StationTruth* origin, i
       !(station.geodetic.height >= MIN_HEIGHT && station.geodetic.height <= MAX_HEIGHT) ||
       std::fabs(station.geodetic.latitude) > 89.9 * RADIANS_PER_DEGREE) {
     error = label + " must lie on the Earth: latitude within ±89.9°, height -1000 to 10000 m";
+    return false;
+  }
+  station.axes = local_axes(station.geodetic);
+  return true;
+}
+
+// Moves station 2 from its position at the motion's reference epoch to the one of the
+// reference date (on the 0.1 mm grid).
+bool move_station(const MotionOptions& motion, std::int64_t mjd, StationTruth& station,
+                  Vector& displacement, std::string& error) {
+  displacement = motion_displacement(motion, mjd);
+  const Vector moved = station.position + displacement.x * station.axes.east +
+                       displacement.y * station.axes.north + displacement.z * station.axes.up;
+  station.position = on_tenth_millimetre_grid(moved);
+  if (!cartesian_to_geodetic(station.position, station.geodetic) ||
+      !(station.geodetic.height >= MIN_HEIGHT && station.geodetic.height <= MAX_HEIGHT)) {
+    error = "station 2's motion takes it off the Earth (height -1000 to 10000 m)";
     return false;
   }
   station.axes = local_axes(station.geodetic);
@@ -142,6 +160,12 @@ bool plan_scenario(const SimOptions& options, Scenario& scenario, std::string& e
     return false;
   }
   for (int i = 0; i < 2; ++i) scenario.stations[i].name = options.names[i];
+  scenario.station2_epoch_position = scenario.stations[1].position;
+  if (has_motion(options.motion) &&
+      !move_station(options.motion, scenario.reference_mjd, scenario.stations[1],
+                    scenario.station2_displacement, error)) {
+    return false;
+  }
   scenario.apriori_position =
       on_tenth_millimetre_grid(scenario.stations[1].position + options.apriori_error);
   if (!cartesian_to_geodetic(scenario.apriori_position, scenario.apriori_geodetic)) {

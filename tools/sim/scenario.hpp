@@ -45,6 +45,11 @@ struct Scenario {
   SimOptions options;
   std::int64_t reference_mjd = 0;
   StationTruth stations[2];
+  // Station 2's position at its motion's reference epoch (the command line's) and its
+  // displacement on the reference date (metres; x east, y north, z up in its axes at that
+  // position): stations[1] holds the displaced position. Zero displacement without motion.
+  Vector station2_epoch_position;
+  Vector station2_displacement;
   Vector apriori_position;  // station 2's header position (position 3), 0.1 mm grid
   Geodetic apriori_geodetic;
   std::int64_t first_grid_index = 0;  // first epoch time = index × interval

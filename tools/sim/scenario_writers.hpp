@@ -16,7 +16,9 @@ struct ObservationSummary {
   std::int64_t epochs_capped = 0;  // more satellites above the mask than --max-satellites
   std::int64_t satellite_records = 0;
   std::int64_t absent_values = 0;  // station-satellite observation sets written as absent
-  int fewest_satellites = 0;       // over the epochs written
+  std::int64_t cycle_slips = 0;    // slips put into the phases (--slips)
+  std::int64_t flagged_cycle_slips = 0;  // of them, those with the loss-of-lock bit set
+  int fewest_satellites = 0;             // over the epochs written
   int most_satellites = 0;
 };
 

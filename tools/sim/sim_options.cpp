@@ -262,6 +262,163 @@ bool apply_rinex(const std::string& value, const std::string& bad_value, SimOpti
   return true;
 }
 
+// A real from `low` to `high` into `target`; `expected` completes the message.
+bool apply_real(const std::string& value, const std::string& bad_value, double low, double high,
+                double& target, std::string& error, const char* expected) {
+  if (!read_real(value, target) || !in_range(target, low, high)) {
+    return fail(error, bad_value + expected);
+  }
+  return true;
+}
+
+// Three reals, each within ±`limit`, into `target`.
+bool apply_components(const std::string& value, const std::string& bad_value, double limit,
+                      Vector& target, std::string& error, const char* expected) {
+  double values[3];
+  if (!read_triple(value, values) || !in_range(values[0], -limit, limit) ||
+      !in_range(values[1], -limit, limit) || !in_range(values[2], -limit, limit)) {
+    return fail(error, bad_value + expected);
+  }
+  target = {values[0], values[1], values[2]};
+  return true;
+}
+
+// --errors: every part of the error model off (with the default code noise) or at its
+// realistic value. Applied before every other option, wherever it stands, so that the parts'
+// own options adjust it.
+bool apply_errors(const std::string& value, const std::string& bad_value, SimOptions& options,
+                  std::string& error) {
+  if (value == "none") {
+    options.errors = ErrorOptions{};
+    options.code_sigma = SimOptions{}.code_sigma;
+  } else if (value == "realistic") {
+    options.errors = REALISTIC_ERRORS;
+    options.code_sigma = REALISTIC_CODE_SIGMA;
+  } else {
+    return fail(error, bad_value + ": expected none or realistic");
+  }
+  return true;
+}
+
+bool apply_sigma_model(const std::string& value, const std::string& bad_value, SimOptions& options,
+                       std::string& error) {
+  if (value == "constant") {
+    options.errors.noise_elevation = NoiseElevation::CONSTANT;
+  } else if (value == "elevation") {
+    options.errors.noise_elevation = NoiseElevation::INVERSE_SINE;
+  } else {
+    return fail(error, bad_value + ": expected constant or elevation");
+  }
+  return true;
+}
+
+bool apply_phase_sigma(const std::string& value, const std::string& bad_value, SimOptions& options,
+                       std::string& error) {
+  return apply_real(value, bad_value, 0.0, 1.0, options.errors.phase_sigma, error,
+                    ": expected metres from 0 to 1");
+}
+
+bool apply_multipath(const std::string& value, const std::string& bad_value, SimOptions& options,
+                     std::string& error) {
+  return apply_real(value, bad_value, 0.0, 100.0, options.errors.code_multipath, error,
+                    ": expected metres from 0 to 100");
+}
+
+bool apply_phase_multipath(const std::string& value, const std::string& bad_value,
+                           SimOptions& options, std::string& error) {
+  return apply_real(value, bad_value, 0.0, 1.0, options.errors.phase_multipath, error,
+                    ": expected metres from 0 to 1");
+}
+
+bool apply_multipath_time(const std::string& value, const std::string& bad_value,
+                          SimOptions& options, std::string& error) {
+  double& time = options.errors.multipath_time;
+  if (!parse_duration(value, time) || !in_range(time, 1.0, 86400.0)) {
+    return fail(error, bad_value + ": expected seconds from 1 to 86400");
+  }
+  return true;
+}
+
+bool apply_ionosphere(const std::string& value, const std::string& bad_value, SimOptions& options,
+                      std::string& error) {
+  return apply_real(value, bad_value, 0.0, 100.0, options.errors.ionosphere, error,
+                    ": expected metres from 0 to 100");
+}
+
+bool apply_ionosphere_difference(const std::string& value, const std::string& bad_value,
+                                 SimOptions& options, std::string& error) {
+  return apply_real(value, bad_value, -10.0, 10.0, options.errors.ionosphere_difference, error,
+                    ": expected metres from -10 to 10");
+}
+
+bool apply_slips(const std::string& value, const std::string& bad_value, SimOptions& options,
+                 std::string& error) {
+  return apply_real(value, bad_value, 0.0, 3600.0, options.errors.slip_rate, error,
+                    ": expected slips per hour from 0 to 3600");
+}
+
+bool apply_slip_lli(const std::string& value, const std::string& bad_value, SimOptions& options,
+                    std::string& error) {
+  return apply_real(value, bad_value, 0.0, 1.0, options.errors.slip_lli_share, error,
+                    ": expected a fraction from 0 to 1");
+}
+
+bool apply_signal_strength(const std::string& value, const std::string& bad_value,
+                           SimOptions& options, std::string& error) {
+  double& strength = options.errors.signal_strength;
+  if (!read_real(value, strength) || !(strength == 0.0 || in_range(strength, 30.0, 60.0))) {
+    return fail(error, bad_value + ": expected 0 (none) or dB-Hz from 30 to 60");
+  }
+  return true;
+}
+
+bool apply_velocity(const std::string& value, const std::string& bad_value, SimOptions& options,
+                    std::string& error) {
+  return apply_components(value, bad_value, 1000.0, options.motion.velocity, error,
+                          ": expected VE,VN,VU in mm/yr, each within ±1000");
+}
+
+bool apply_annual(const std::string& value, const std::string& bad_value, SimOptions& options,
+                  std::string& error) {
+  return apply_components(value, bad_value, 1000.0, options.motion.annual, error,
+                          ": expected AE,AN,AU in mm, each within ±1000");
+}
+
+bool apply_semiannual(const std::string& value, const std::string& bad_value, SimOptions& options,
+                      std::string& error) {
+  return apply_components(value, bad_value, 1000.0, options.motion.semiannual, error,
+                          ": expected AE,AN,AU in mm, each within ±1000");
+}
+
+bool apply_step(const std::string& value, const std::string& bad_value, SimOptions& options,
+                std::string& error) {
+  return apply_components(value, bad_value, 10000.0, options.motion.step, error,
+                          ": expected DE,DN,DU in mm, each within ±10000");
+}
+
+// A date of the years 1901 to 2099 into `target`.
+bool apply_motion_date(const std::string& value, const std::string& bad_value, CalendarDate& target,
+                       std::string& error) {
+  const auto date = tools::parse_date(value);
+  if (!date || date->year < 1901 || date->year > 2099) {
+    return fail(error, bad_value + ": expected a date YYYY-MM-DD of the years 1901 to 2099");
+  }
+  target = *date;
+  return true;
+}
+
+bool apply_reference_epoch(const std::string& value, const std::string& bad_value,
+                           SimOptions& options, std::string& error) {
+  options.motion.has_reference_epoch = true;
+  return apply_motion_date(value, bad_value, options.motion.reference_epoch, error);
+}
+
+bool apply_step_date(const std::string& value, const std::string& bad_value, SimOptions& options,
+                     std::string& error) {
+  options.motion.has_step = true;
+  return apply_motion_date(value, bad_value, options.motion.step_date, error);
+}
+
 // One option of the command line, as the usage text shows it and as it is checked.
 struct OptionRow {
   const char* heading;       // the usage text's section heading before it, or null
@@ -297,6 +454,18 @@ constexpr OptionRow OPTIONS[] = {
     {nullptr, "--name1", "NAME", "station 1's name, up to four characters", "STA1",
      apply_station<0, apply_name>},
     {nullptr, "--name2", "NAME", "station 2's name", "STA2", apply_station<1, apply_name>},
+    {"Motion of station 2 between days (its own east, north, up; millimetres; the position\n"
+     "given is the one at the reference epoch, and each day is simulated at its date's):",
+     "--velocity", "VE,VN,VU", "velocity in mm/yr", "0,0,0", apply_velocity},
+    {nullptr, "--annual", "AE,AN,AU", "annual term: amplitude x sin(2 pi years since epoch)",
+     "0,0,0", apply_annual},
+    {nullptr, "--semiannual", "AE,AN,AU", "semi-annual term: amplitude x sin(4 pi years)", "0,0,0",
+     apply_semiannual},
+    {nullptr, "--reference-epoch", "YYYY-MM-DD", "date of the given position (default --date)",
+     nullptr, apply_reference_epoch},
+    {nullptr, "--step-date", "YYYY-MM-DD", "first day of an offset (default none)", nullptr,
+     apply_step_date},
+    {nullptr, "--step", "DE,DN,DU", "the offset from --step-date on, in mm", "0,0,0", apply_step},
     {"Observations:", "--seed", "N", "seed of every random draw (same seed, same files)", "1",
      apply_seed},
     {nullptr, "--sigma", "METRES", "standard deviation of the code noise, 0 for none", "0.5",
@@ -310,6 +479,46 @@ constexpr OptionRow OPTIONS[] = {
      "most satellites per epoch, the highest first; dovra stops\n"
      "on more than 13 usable satellites",
      "13", apply_max_satellites},
+    {"Errors (each off by default; --errors first, wherever it stands, then each part):",
+     "--errors", "none|realistic",
+     "every part below off, or at realistic values: code noise\n"
+     "0.3 m / sin E, phase noise 0.003 m, multipath 0.2 m and\n"
+     "0.005 m over 120 s, ionosphere 3 m differing by 0.03 m,\n"
+     "0.1 slips an hour, half with loss of lock, S1 from 50",
+     "none", apply_errors},
+    {nullptr, "--sigma-model", "constant|elevation",
+     "code noise --sigma at every elevation E, or --sigma /\n"
+     "sin E (sin E held at 0.1 or more)",
+     "constant", apply_sigma_model},
+    {nullptr, "--phase-sigma", "METRES", "white phase noise (default a hundredth of the code's)",
+     nullptr, apply_phase_sigma},
+    {nullptr, "--multipath", "METRES",
+     "Gauss-Markov multipath of each code, per station\n"
+     "and satellite, 0 for none",
+     "0", apply_multipath},
+    {nullptr, "--phase-multipath", "METRES", "Gauss-Markov multipath of each phase", "0",
+     apply_phase_multipath},
+    {nullptr, "--multipath-time", "DURATION", "correlation time of the multipath", "120",
+     apply_multipath_time},
+    {nullptr, "--iono", "METRES",
+     "L1 zenith ionospheric delay at the 14h local peak\n"
+     "(a fifth of it at night), 0 for none; codes late,\n"
+     "phases early, L2 by (f1/f2)^2",
+     "0", apply_ionosphere},
+    {nullptr, "--iono-difference", "METRES",
+     "station 2's zenith delay minus station 1's at the\n"
+     "peak",
+     "0", apply_ionosphere_difference},
+    {nullptr, "--slips", "PER_HOUR",
+     "expected cycle slips per station and satellite and\n"
+     "hour observed, 0 for none",
+     "0", apply_slips},
+    {nullptr, "--slip-lli", "FRACTION", "share of the slips with the loss-of-lock bit set", "0.5",
+     apply_slip_lli},
+    {nullptr, "--s1", "DBHZ",
+     "S1 signal strength at the zenith (RINEX files), 0 for\n"
+     "none",
+     "0", apply_signal_strength},
     {"Orbits:", "--satellites", "N", "satellites in orbit, 24 to 32, in six planes", "30",
      apply_satellites},
     {nullptr, "--orbit-interval", "SECONDS", "SP3 epoch spacing, whole seconds", "900 or more",
@@ -428,15 +637,19 @@ bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& o
       return false;
     }
   }
-  // Each occurrence of an option, in command-line order, with its own value.
-  std::map<const CLI::Option*, std::size_t> occurrences;
-  for (const CLI::Option* option : app.parse_order()) {
-    const auto found = value_options.find(option);
-    if (found == value_options.end()) continue;
-    const std::string& value = option->results().at(occurrences[option]++);
-    const std::string bad_value =
-        "invalid value " + in_quotes(value) + " for " + found->second->name;
-    if (!found->second->apply(value, bad_value, options, error)) return false;
+  // Each occurrence of an option, in command-line order, with its own value; --errors in a
+  // pass of its own before the others, so that each part's own option adjusts it.
+  for (const bool errors_pass : {true, false}) {
+    std::map<const CLI::Option*, std::size_t> occurrences;
+    for (const CLI::Option* option : app.parse_order()) {
+      const auto found = value_options.find(option);
+      if (found == value_options.end()) continue;
+      const std::string& value = option->results().at(occurrences[option]++);
+      if ((found->second->apply == apply_errors) != errors_pass) continue;
+      const std::string bad_value =
+          "invalid value " + in_quotes(value) + " for " + found->second->name;
+      if (!found->second->apply(value, bad_value, options, error)) return false;
+    }
   }
   options.rinex_navigation = flags.at("--rinex-nav")->count() > 0;
   if (directory->count() == 0) {
@@ -450,6 +663,20 @@ bool parse_command_line(const std::vector<std::string>& arguments, SimOptions& o
     return false;
   }
   return true;
+}
+
+bool has_error_model(const ErrorOptions& errors) {
+  const ErrorOptions none;
+  return errors.noise_elevation != none.noise_elevation || errors.phase_sigma >= 0.0 ||
+         errors.code_multipath > 0.0 || errors.phase_multipath > 0.0 || errors.ionosphere > 0.0 ||
+         errors.ionosphere_difference != 0.0 || errors.slip_rate > 0.0 ||
+         errors.signal_strength > 0.0;
+}
+
+bool has_motion(const MotionOptions& motion) {
+  const auto moves = [](const Vector& v) { return v.x != 0.0 || v.y != 0.0 || v.z != 0.0; };
+  return moves(motion.velocity) || moves(motion.annual) || moves(motion.semiannual) ||
+         (motion.has_step && moves(motion.step));
 }
 
 std::string usage_text() {

@@ -28,6 +28,49 @@ constexpr double DEFAULT_STATION1[3] = {47.0, 8.0, 500.0};
 // (metres): a 6.8 km baseline.
 constexpr double DEFAULT_BASELINE[3] = {5500.0, 4000.0, 35.0};
 
+// How the white code noise depends on the elevation E.
+enum class NoiseElevation {
+  CONSTANT,      // --sigma at every elevation
+  INVERSE_SINE,  // --sigma / sin E, sin E held at 0.1 or more (5.7°)
+};
+
+// The error model beyond the white code noise. Every part is off by default, so that a
+// scenario without these options keeps its bytes; --errors realistic turns every part on
+// (REALISTIC_ERRORS), each still adjustable by its own option.
+struct ErrorOptions {
+  NoiseElevation noise_elevation = NoiseElevation::CONSTANT;
+  double phase_sigma = -1.0;      // m, white phase noise; negative: a hundredth of the code noise
+  double code_multipath = 0.0;    // m, standard deviation of each code's Gauss-Markov multipath
+  double phase_multipath = 0.0;   // m, the same of each phase
+  double multipath_time = 120.0;  // s, correlation time of the multipath
+  double ionosphere = 0.0;        // m, L1 zenith delay at station 1 at the 14h local peak; 0: none
+  double ionosphere_difference = 0.0;  // m, station 2 minus station 1 at the peak, zenith
+  double slip_rate = 0.0;        // expected cycle slips per station, satellite and hour observed
+  double slip_lli_share = 0.5;   // share of the slips whose epoch has the loss-of-lock bit set
+  double signal_strength = 0.0;  // dB-Hz, S1 at the zenith; 0: no S1 values
+};
+
+// The values --errors realistic gives every part.
+constexpr double REALISTIC_CODE_SIGMA = 0.3;  // m, at the zenith, divided by sin E
+constexpr ErrorOptions REALISTIC_ERRORS{
+    NoiseElevation::INVERSE_SINE, 0.003, 0.2, 0.005, 120.0, 3.0, 0.03, 0.1, 0.5, 50.0};
+
+// Station 2's motion between simulated days: its position given on the command line is the
+// one at `reference_epoch`; on the reference date of the scenario it is displaced, in its own
+// east, north and up axes, by velocity × Δt + annual × sin(2π Δt) + semiannual × sin(4π Δt)
+// (Δt in years of 365.25 days from the reference epoch to the reference date), plus `step` on
+// and after `step_date`. Millimetres and millimetres per year.
+struct MotionOptions {
+  Vector velocity;                   // mm/yr east, north, up
+  Vector annual;                     // mm east, north, up
+  Vector semiannual;                 // mm east, north, up
+  bool has_reference_epoch = false;  // false: the reference date itself
+  CalendarDate reference_epoch{2024, 3, 10};
+  bool has_step = false;
+  CalendarDate step_date{2024, 3, 10};
+  Vector step;  // mm east, north, up
+};
+
 // Everything the command line decides. Times are seconds; angles degrees as given. The usage
 // text shows these defaults from the table of options (sim_options.cpp).
 struct SimOptions {
@@ -50,7 +93,14 @@ struct SimOptions {
   int orbit_epochs = 0;    // 0 chooses automatically
   int rinex_version = 0;   // 2 or 3: also write RINEX observation files; 0: none
   bool rinex_navigation = false;  // also write a RINEX navigation file
+  ErrorOptions errors;
+  MotionOptions motion;
 };
+
+// Whether any part of the error model beyond the defaults is on.
+bool has_error_model(const ErrorOptions& errors);
+// Whether station 2 moves at all (a velocity, a seasonal term or a step).
+bool has_motion(const MotionOptions& motion);
 
 enum class CommandLineAction { RUN, HELP, VERSION };
 

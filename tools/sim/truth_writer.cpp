@@ -5,7 +5,9 @@
 #include <string>
 
 #include "earth_model.hpp"
+#include "error_model.hpp"
 #include "scenario_writers.hpp"
+#include "station_motion.hpp"
 
 namespace dovra::sim {
 
@@ -52,6 +54,71 @@ void put_station(TextFile& file, const std::string& prefix, const Vector& positi
   put_real(file, (prefix + "_height").c_str(), geodetic.height, 4);
 }
 
+void put_components(TextFile& file, const std::string& prefix, const std::string& suffix,
+                    const Vector& v) {
+  put_exact(file, (prefix + "_east" + suffix).c_str(), v.x);
+  put_exact(file, (prefix + "_north" + suffix).c_str(), v.y);
+  put_exact(file, (prefix + "_up" + suffix).c_str(), v.z);
+}
+
+// Station 2's motion, written only when it moves.
+void put_motion(TextFile& file, const Scenario& scenario) {
+  const MotionOptions& motion = scenario.options.motion;
+  file.put(
+      "\n# Station 2's motion: station2_x, _y, _z above are its position on reference_date, the\n"
+      "# one dovra solves, which is station2_epoch_x, _y, _z (the position given, at\n"
+      "# motion_reference_epoch) moved in its own east, north and up axes by\n"
+      "# velocity * dt + annual * sin(2 pi dt) + semiannual * sin(4 pi dt) + step (on and after\n"
+      "# motion_step_date), dt = motion_years in years of 365.25 days; held over the whole span\n");
+  put_text(file, "motion_reference_epoch",
+           tools::date_text(motion.has_reference_epoch ? motion.reference_epoch
+                                                       : scenario.options.date));
+  put_real(file, "motion_years", motion_years(motion, scenario.reference_mjd), 9);
+  put_components(file, "motion_velocity", "_mm_per_year", motion.velocity);
+  put_components(file, "motion_annual", "_mm", motion.annual);
+  put_components(file, "motion_semiannual", "_mm", motion.semiannual);
+  if (motion.has_step) {
+    put_text(file, "motion_step_date", tools::date_text(motion.step_date));
+    put_components(file, "motion_step", "_mm", motion.step);
+  }
+  put_real(file, "station2_epoch_x", scenario.station2_epoch_position.x, 4);
+  put_real(file, "station2_epoch_y", scenario.station2_epoch_position.y, 4);
+  put_real(file, "station2_epoch_z", scenario.station2_epoch_position.z, 4);
+  put_real(file, "station2_displacement_east", scenario.station2_displacement.x, 6);
+  put_real(file, "station2_displacement_north", scenario.station2_displacement.y, 6);
+  put_real(file, "station2_displacement_up", scenario.station2_displacement.z, 6);
+}
+
+// The error model's parts, written only when one is on; a part that is off shows 0.
+void put_error_model(TextFile& file, const Scenario& scenario, const ObservationSummary& summary) {
+  const ErrorOptions& errors = scenario.options.errors;
+  file.put(
+      "\n# Error model. code = range + clock terms + white noise (code_sigma, times\n"
+      "# 1 / max(sin E, 0.1) with error_code_noise = elevation) + Gauss-Markov multipath\n"
+      "# + ionosphere; lambda * phase = range + clock terms - whole cycles + white noise\n"
+      "# (error_phase_sigma) + multipath - ionosphere + slips. Multipath: per station,\n"
+      "# satellite and signal, correlation 1/e after error_multipath_time. Ionosphere: zenith\n"
+      "# L1 delay peak * (0.2 + 0.8 * max(0, cos(2 pi (local time - 14 h) / 24 h))), station 2's\n"
+      "# peak error_ionosphere_difference above station 1's, times the thin-shell obliquity at\n"
+      "# 350 km, times gamma = (f1/f2)^2 on P2 and L2. Slips: small (1-5 cycles), large "
+      "(1000-99999)\n"
+      "# or pairs (9/7, 77/60 cycles on L1/L2), a third each; loss-of-lock bits in RINEX only.\n"
+      "# S1 (RINEX only) = zenith - 20 * (1 - sin E) + 1 dB-Hz white noise.\n");
+  put_text(file, "error_code_noise",
+           errors.noise_elevation == NoiseElevation::CONSTANT ? "constant" : "elevation");
+  put_exact(file, "error_code_multipath", errors.code_multipath);
+  put_exact(file, "error_phase_multipath", errors.phase_multipath);
+  put_exact(file, "error_multipath_time", errors.multipath_time);
+  put_exact(file, "error_ionosphere_peak", errors.ionosphere);
+  put_exact(file, "error_ionosphere_difference", errors.ionosphere_difference);
+  put_exact(file, "error_ionosphere_gamma", IONOSPHERE_GAMMA);
+  put_exact(file, "error_slip_rate_per_hour", errors.slip_rate);
+  put_exact(file, "error_slip_lli_share", errors.slip_lli_share);
+  put_integer(file, "cycle_slips", summary.cycle_slips);
+  put_integer(file, "cycle_slips_flagged", summary.flagged_cycle_slips);
+  put_exact(file, "error_s1_zenith_dbhz", errors.signal_strength);
+}
+
 }  // namespace
 
 void write_truth_file(const Scenario& scenario, const ObservationSummary& summary, TextFile& file) {
@@ -74,6 +141,7 @@ void write_truth_file(const Scenario& scenario, const ObservationSummary& summar
            scenario.apriori_position.y - scenario.stations[1].position.y, 4);
   put_real(file, "station2_apriori_error_z",
            scenario.apriori_position.z - scenario.stations[1].position.z, 4);
+  if (has_motion(options.motion)) put_motion(file, scenario);
 
   file.put("\n# Station 1: held fixed; its header positions are this truth\n");
   put_text(file, "station1_name", scenario.stations[0].name);
@@ -102,7 +170,11 @@ void write_truth_file(const Scenario& scenario, const ObservationSummary& summar
   file.put("\n# Observation model\n");
   put_text(file, "seed", std::to_string(options.seed));
   put_exact(file, "code_sigma", options.code_sigma);
-  put_exact(file, "phase_sigma_fraction_of_code", 0.01);
+  if (options.errors.phase_sigma >= 0.0) {
+    put_exact(file, "phase_sigma", options.errors.phase_sigma);
+  } else {
+    put_exact(file, "phase_sigma_fraction_of_code", 0.01);
+  }
   put_exact(file, "absent_fraction", options.absent_fraction);
   put_exact(file, "mask_degrees", options.mask_degrees);
   put_integer(file, "max_satellites", options.max_satellites);
@@ -119,6 +191,7 @@ void write_truth_file(const Scenario& scenario, const ObservationSummary& summar
     file.end_line();
     put_real(file, (prefix + "_jitter").c_str(), scenario.clocks[s].jitter, 12);
   }
+  if (has_error_model(options.errors)) put_error_model(file, scenario, summary);
 
   file.put("\n# Orbit file\n");
   put_integer(file, "satellites", static_cast<std::int64_t>(scenario.satellites.size()));
