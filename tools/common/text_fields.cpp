@@ -2,6 +2,7 @@
 #include "tools/common/text_fields.hpp"
 
 #include <cmath>
+#include <iterator>
 
 namespace dovra::tools {
 
@@ -41,6 +42,41 @@ std::optional<std::array<double, 3>> parse_triple(std::string_view text, Blanks 
     if (!last) text.remove_prefix(comma + 1);
   }
   return values;
+}
+
+std::optional<std::uint64_t> parse_byte_size(std::string_view text) {
+  std::uint64_t unit = 1;
+  if (!text.empty()) {
+    const std::string_view units = "KMGT";
+    const std::size_t power = units.find(text.back());
+    if (power != std::string_view::npos) {
+      unit = std::uint64_t{1} << (10 * (power + 1));
+      text.remove_suffix(1);
+    }
+  }
+  const auto count = parse_integer<std::uint64_t>(text);
+  if (!count || *count == 0 || *count > UINT64_MAX / unit) return std::nullopt;
+  return *count * unit;
+}
+
+std::string byte_size_text(std::uint64_t bytes) {
+  constexpr const char* UNITS[] = {"bytes", "KiB", "MiB", "GiB", "TiB"};
+  std::size_t unit = 0;
+  while (unit + 1 < std::size(UNITS) && bytes != 0 && bytes % 1024 == 0) {
+    bytes /= 1024;
+    ++unit;
+  }
+  return std::to_string(bytes) + " " + UNITS[unit];
+}
+
+std::string quoted_excerpt(std::string_view text, char quote) {
+  std::string result(1, quote);
+  for (const char c : text.substr(0, MAX_QUOTED_BYTES)) {
+    result += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+  }
+  result += quote;
+  if (text.size() > MAX_QUOTED_BYTES) result += "... (" + std::to_string(text.size()) + " bytes)";
+  return result;
 }
 
 }  // namespace dovra::tools

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace dovra::tools {
@@ -28,6 +29,24 @@ std::optional<Integer> parse_integer(std::string_view text) {
   if (status != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
+
+// A size in bytes: digits, optionally followed by K, M, G or T (binary multiples: 1K = 1024
+// bytes), e.g. "4G", "500M", "65536". Nothing for zero, a malformed text or a size beyond 64
+// bits.
+std::optional<std::uint64_t> parse_byte_size(std::string_view text);
+
+// A size in bytes as parse_byte_size reads it, in the largest binary unit that divides it:
+// "4 GiB", "500 MiB", "1536 KiB", "1000 bytes".
+std::string byte_size_text(std::uint64_t bytes);
+
+// The longest text quoted whole in a one-line message (bytes).
+constexpr std::size_t MAX_QUOTED_BYTES = 40;
+
+// `text` in double quotes (or `quote`) for a one-line message: whole when it has at most MAX_QUOTED_BYTES
+// bytes, else its first MAX_QUOTED_BYTES and "... (N bytes)", so that a field of a megabyte
+// never becomes a megabyte of message. Control characters (a line end, a tab, a NUL) are shown
+// as '?', so the message stays one line.
+std::string quoted_excerpt(std::string_view text, char quote = '"');
 
 // Whether the values of a triple may have blanks around them ("1, 2 ,3").
 enum class Blanks { REFUSED, ALLOWED };

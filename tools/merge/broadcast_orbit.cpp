@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "held_memory.hpp"
 #include "input/text_source.hpp"
 #include "text_fields.hpp"
 
@@ -155,7 +156,10 @@ void read_one_file(const std::string& path, std::vector<BroadcastEphemeris>& rec
     eph.toe = static_cast<std::int64_t>(std::llround(eph.week)) * SECONDS_PER_WEEK *
                   NANOSECONDS_PER_SECOND +
               std::llround(eph.toe_seconds * 1e9);
-    if (prn >= 1 && prn <= MAX_GPS_PRN && eph.sqrt_a > 0.0) records.push_back(eph);
+    if (prn >= 1 && prn <= MAX_GPS_PRN && eph.sqrt_a > 0.0) {
+      hold_memory(sizeof eph, path, source.line_number());
+      records.push_back(eph);
+    }
   }
   source.finish();
 }

@@ -27,7 +27,7 @@ std::optional<std::int64_t> parse_seconds(const std::string& text) {
 
 std::string usage_error(const std::string& option, const std::string& value,
                         const std::string& expected) {
-  return option + " '" + value + "': " + expected;
+  return option + " " + tools::quoted_excerpt(value, '\'') + ": " + expected;
 }
 
 }  // namespace
@@ -76,6 +76,12 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
   app.add_option("-k,--max-satellites", options.max_satellites,
                  "most satellites per epoch (default 13: dovra takes at most 12 double "
                  "differences)");
+  std::string input_limit, memory_limit;
+  app.add_option("--input-limit", input_limit,
+                 "most bytes one compressed input may decompress to (default 4G; K, M, G, T "
+                 "suffixes); given, it also lifts the limit of 200 times the file's size");
+  app.add_option("--memory-limit", memory_limit,
+                 "most bytes of observations and orbits a merge may hold (default 2G)");
   app.add_option("-C,--directory", options.directory,
                  "write into DIR (created if needed) instead of the current directory");
   try {
@@ -166,6 +172,22 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
       return CommandLineOutcome::USAGE_ERROR;
     }
     options.elevation_mask_degrees = mask;
+  }
+  if (!input_limit.empty()) {
+    const auto bytes = tools::parse_byte_size(input_limit);
+    if (!bytes) {
+      message = usage_error("--input-limit", input_limit, "expected a size such as 8G or 500M");
+      return CommandLineOutcome::USAGE_ERROR;
+    }
+    options.input_limits = InputLimits{*bytes, 0.0};
+  }
+  if (!memory_limit.empty()) {
+    const auto bytes = tools::parse_byte_size(memory_limit);
+    if (!bytes) {
+      message = usage_error("--memory-limit", memory_limit, "expected a size such as 4G");
+      return CommandLineOutcome::USAGE_ERROR;
+    }
+    options.memory_limit = *bytes;
   }
   if (options.max_satellites < 1 || options.max_satellites > 32) {
     message = "--max-satellites: expected 1 to 32";

@@ -7,6 +7,8 @@
 
 #include "common/vec3.hpp"
 #include "gps_time.hpp"
+#include "held_memory.hpp"
+#include "input/input_limits.hpp"
 
 namespace dovra::merge {
 
@@ -26,6 +28,8 @@ struct MergeOptions {
   std::optional<double> elevation_mask_degrees;
   int max_satellites = 13;
   std::string directory = ".";
+  InputLimits input_limits;  // how far one compressed input may expand (--input-limit)
+  std::uint64_t memory_limit = DEFAULT_MEMORY_LIMIT;  // bytes a merge may hold (--memory-limit)
 };
 
 enum class CommandLineOutcome { RUN, EXIT_SUCCESS_NOW, USAGE_ERROR };

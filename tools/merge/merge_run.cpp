@@ -15,6 +15,8 @@
 #include "broadcast_orbit.hpp"
 #include "common/file_names.hpp"
 #include "elevation_mask.hpp"
+#include "held_memory.hpp"
+#include "input/input_limits.hpp"
 #include "input/text_source.hpp"
 #include "merge_plan.hpp"
 #include "merge_summary.hpp"
@@ -230,6 +232,8 @@ void write_outputs(const MergeOptions& options, const MergePlan& plan) {
 }
 
 int merge(const MergeOptions& options) {
+  set_input_limits(options.input_limits);
+  reset_held_memory(options.memory_limit);
   MergePlan plan;
   read_stations(options, plan);
   pair_on_grid(options, plan);

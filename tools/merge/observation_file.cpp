@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "held_memory.hpp"
 #include "input/text_source.hpp"
 #include "text_fields.hpp"
 
@@ -262,6 +263,7 @@ class Reader {
       }
       observation.values[static_cast<std::size_t>(q)] = *value;
     }
+    hold_memory(sizeof observation, source_.path(), first_line);
     file_.satellites.push_back(observation);
   }
 
@@ -351,6 +353,7 @@ class Reader {
       store(prn, data, 0, first_line);
     }
     epoch.count = static_cast<std::uint32_t>(file_.satellites.size()) - epoch.first;
+    hold_memory(sizeof epoch, source_.path(), source_.line_number());
     file_.epochs.push_back(epoch);
   }
 
@@ -384,6 +387,7 @@ class Reader {
       store(*prn, line, 3, source_.line_number());
     }
     epoch.count = static_cast<std::uint32_t>(file_.satellites.size()) - epoch.first;
+    hold_memory(sizeof epoch, source_.path(), source_.line_number());
     file_.epochs.push_back(epoch);
   }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "held_memory.hpp"
 #include "input/text_source.hpp"
 #include "text_fields.hpp"
 #include "tools/common/text_fields.hpp"
@@ -72,6 +73,8 @@ void read_one_file(const std::string& path, OrbitProduct& product, bool first_fi
       if (!year || !month || !day || !hour || !minute || !seconds || !is_gps_date(date)) {
         fail("unreadable epoch line");
       }
+      // A row and the texts of its position lines.
+      hold_memory(sizeof(OrbitRow) + 64 * MAX_GPS_PRN, path, source.line_number());
       product.rows.emplace_back();
       row = &product.rows.back();
       row->time = gps_time(date, *hour, *minute, *seconds);

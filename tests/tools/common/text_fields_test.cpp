@@ -55,6 +55,42 @@ TEST(ParseTriple, NeedsExactlyThreeValues) {
   EXPECT_EQ(parse_triple("1, ,3", Blanks::ALLOWED), std::nullopt);
 }
 
+TEST(ParseByteSize, ReadsBytesAndBinaryMultiples) {
+  const struct {
+    const char* text;
+    std::optional<std::uint64_t> bytes;
+  } cases[] = {
+      {"65536", 65536},        {"1K", 1024},
+      {"500M", 500ull << 20},  {"4G", 4ull << 30},
+      {"2T", 2ull << 40},      {"0", std::nullopt},
+      {"", std::nullopt},      {"G", std::nullopt},
+      {"4g", std::nullopt},    {"1.5G", std::nullopt},
+      {"-1", std::nullopt},    {"16777216T", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parse_byte_size(c.text), c.bytes);
+  }
+}
+
+TEST(ByteSizeText, WritesTheLargestUnitThatDivides) {
+  EXPECT_EQ(byte_size_text(4ull << 30), "4 GiB");
+  EXPECT_EQ(byte_size_text(1536ull << 10), "1536 KiB");
+  EXPECT_EQ(byte_size_text(1000), "1000 bytes");
+  EXPECT_EQ(byte_size_text(0), "0 bytes");
+}
+
+TEST(QuotedExcerpt, QuotesShortTextsWholeAndLongOnesInPart) {
+  EXPECT_EQ(quoted_excerpt("C2W"), "\"C2W\"");
+  EXPECT_EQ(quoted_excerpt(""), "\"\"");
+  EXPECT_EQ(quoted_excerpt("a\tb\r\nc"), "\"a?b??c\"");
+  const std::string forty(40, 'x');
+  EXPECT_EQ(quoted_excerpt(forty), "\"" + forty + "\"");
+  EXPECT_EQ(quoted_excerpt(forty + std::string(500000, 'y')),
+            "\"" + forty + "\"... (500040 bytes)");
+  EXPECT_EQ(quoted_excerpt("C2W", '\''), "'C2W'");
+}
+
 TEST(IntegerDivision, FloorsAndRoundsHalvesAwayFromZero) {
   const struct {
     std::int64_t a, b, floor, round;

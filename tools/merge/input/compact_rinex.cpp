@@ -69,13 +69,8 @@ std::optional<int> parse_count(std::string_view text) {
   return static_cast<int>(*value);
 }
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) about "literal" + std::string here.
-std::string quoted(std::string_view text) {
-  std::string result(1, '"');
-  result += text;
-  result += '"';
-  return result;
-}
+// A field of the file in a message, cut short when long (an epoch line may be a megabyte).
+std::string quoted(std::string_view text) { return tools::quoted_excerpt(text); }
 
 }  // namespace
 

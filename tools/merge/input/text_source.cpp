@@ -9,9 +9,52 @@
 
 #include "input/byte_stream.hpp"
 #include "input/compact_rinex.hpp"
+#include "input/input_limits.hpp"
 #include "input/line_reader.hpp"
+#include "tools/common/text_fields.hpp"
 
 namespace dovra::merge {
+
+namespace {
+
+InputLimits limits;
+
+// The decompressed stream, counted against the input limits.
+class LimitedStream : public ByteStream {
+ public:
+  LimitedStream(std::unique_ptr<ByteStream> upstream, std::uint64_t file_bytes)
+      : upstream_(std::move(upstream)), file_bytes_(file_bytes), limits_(limits) {}
+
+  std::size_t read(char* buffer, std::size_t size) override {
+    const std::size_t count = upstream_->read(buffer, size);
+    decoded_ += count;
+    if (decoded_ > limits_.decoded_bytes) {
+      throw StreamError("decompresses to more than " + tools::byte_size_text(limits_.decoded_bytes) +
+                        ", the limit of one input (give --input-limit to raise it)");
+    }
+    const double ratio = static_cast<double>(decoded_) / static_cast<double>(file_bytes_ + 1);
+    if (limits_.expansion_ratio > 0.0 && decoded_ > EXPANSION_RATIO_FLOOR &&
+        ratio > limits_.expansion_ratio) {
+      throw StreamError("decompresses to more than " + std::to_string(decoded_ >> 20) +
+                        " MiB from " + std::to_string(file_bytes_) + " bytes, over " +
+                        std::to_string(static_cast<int>(limits_.expansion_ratio)) +
+                        " times its size: not a real observation or orbit file (give "
+                        "--input-limit to read it all)");
+    }
+    return count;
+  }
+
+ private:
+  std::unique_ptr<ByteStream> upstream_;
+  std::uint64_t file_bytes_;
+  InputLimits limits_;
+  std::uint64_t decoded_ = 0;
+};
+
+}  // namespace
+
+void set_input_limits(const InputLimits& new_limits) { limits = new_limits; }
+const InputLimits& input_limits() { return limits; }
 
 InputError::InputError(std::string file, std::int64_t line, const std::string& message)
     : std::runtime_error(line > 0 ? file + ":" + std::to_string(line) + ": " + message
@@ -45,6 +88,10 @@ TextSource::TextSource(const std::string& path) : state_(std::make_unique<State>
     if (layers.empty()) throw InputError(path, 0, error.what());
     throw InputError(path, 1,
                      error.what() + std::string(" (line counted in the decompressed text)"));
+  }
+  if (!layers.empty()) {
+    stream = std::make_unique<LimitedStream>(std::move(stream),
+                                             static_cast<std::uint64_t>(status.st_size));
   }
   state_->reader = std::make_unique<LineReader>(std::move(stream), path, !layers.empty());
   for (const std::string& layer : layers)
