@@ -76,6 +76,15 @@ TEST(SimCommandLine, BadOptionsEndWithOneLineAndWriteNothing) {
        {"--rinex", "2", "--name1", "ab", "--name2", "AB", "out"},
        "both stations' RINEX files would be named abxx0700.24o: give the stations names that "
        "differ in letters or digits (--name1, --name2)"},
+      {"error model by name",
+       {"--errors", "some", "out"},
+       "invalid value 'some' for --errors: expected none or realistic"},
+      {"no correlation time",
+       {"--multipath-time", "0", "out"},
+       "invalid value '0' for --multipath-time: expected seconds from 1 to 86400"},
+      {"a velocity of two components",
+       {"--velocity", "1,2", "out"},
+       "invalid value '1,2' for --velocity: expected VE,VN,VU in mm/yr, each within ±1000"},
       {"two values for a triple",
        {"--apriori-error", "1,2", "out"},
        "invalid value '1,2' for --apriori-error: expected DX,DY,DZ in metres, each within ±1000"},
@@ -147,13 +156,43 @@ TEST(SimCommandLine, TheDefaultsShownAreTheDefaults) {
     arguments.push_back(shown.name);
     arguments.push_back(shown.text);
   }
-  EXPECT_EQ(arguments.size(), 2u * 14u);
+  EXPECT_EQ(arguments.size(), 2u * 28u);
   arguments.push_back("given");
   ASSERT_EQ(run_sim(arguments).exit_status, 0);
   ASSERT_EQ(run_sim({"bare"}).exit_status, 0);
   for (const char* name : {"tarsel.out", "orbit.sp3", "truth.txt"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(read_file(std::string("given/") + name), read_file(std::string("bare/") + name));
+  }
+}
+
+TEST(SimCommandLine, ErrorsRealisticSetsEveryPartWhileEachPartsOptionAdjustsIt) {
+  ScratchDir scratch;
+  ASSERT_EQ(
+      run_sim({"--multipath", "0.7", "--errors", "realistic", "--span", "0", "out"}).exit_status,
+      0);
+  const auto truth = read_truth_file("out/truth.txt");
+  for (const auto& [key, value] :
+       std::vector<std::pair<std::string, std::string>>{{"code_sigma", "0.3"},
+                                                        {"phase_sigma", "0.003"},
+                                                        {"error_code_noise", "elevation"},
+                                                        {"error_code_multipath", "0.7"},
+                                                        {"error_phase_multipath", "0.005"},
+                                                        {"error_multipath_time", "120.0"},
+                                                        {"error_ionosphere_peak", "3.0"},
+                                                        {"error_ionosphere_difference", "0.03"},
+                                                        {"error_slip_rate_per_hour", "0.1"},
+                                                        {"error_slip_lli_share", "0.5"},
+                                                        {"error_s1_zenith_dbhz", "50.0"}}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(truth.at(key), value);
+  }
+  // The last --errors wins, and none is the bare scenario, byte for byte.
+  ASSERT_EQ(run_sim({"--errors", "realistic", "--errors", "none", "none"}).exit_status, 0);
+  ASSERT_EQ(run_sim({"bare"}).exit_status, 0);
+  for (const char* name : {"tarsel.out", "orbit.sp3", "truth.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(read_file(std::string("none/") + name), read_file(std::string("bare/") + name));
   }
 }
 

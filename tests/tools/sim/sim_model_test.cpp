@@ -22,92 +22,26 @@ namespace {
 
 using dovra::testing::read_file;
 using dovra::testing::ScratchDir;
+using testing::C;
 using testing::columns;
 using testing::columns_value;
+using testing::geometry;
+using testing::Geometry;
+using testing::grid_time;
 using testing::integer;
 using testing::number;
+using testing::OMEGA;
 using testing::read_observation_file;
 using testing::read_truth_file;
 using testing::REFERENCE_MJD;
 using testing::run_sim;
+using testing::simulate;
+using testing::SimulatedRun;
 using testing::split_lines;
+using testing::Station;
 using testing::time_units;
 using testing::truth_number;
 using testing::UNITS_PER_SECOND;
-
-constexpr double C = 299792458.0;          // m/s
-constexpr double OMEGA = 7.2921151467e-5;  // rad/s
-
-// A station as the truth file gives it.
-struct Station {
-  Vector position;
-  Vector up;
-};
-
-Station station_from_truth(const std::map<std::string, std::string>& truth,
-                           const std::string& prefix) {
-  Station station;
-  station.position = {truth_number(truth, prefix + "_x"), truth_number(truth, prefix + "_y"),
-                      truth_number(truth, prefix + "_z")};
-  const double latitude = truth_number(truth, prefix + "_latitude_degrees") * M_PI / 180.0;
-  const double longitude = truth_number(truth, prefix + "_longitude_degrees") * M_PI / 180.0;
-  station.up = {std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
-                std::sin(latitude)};
-  return station;
-}
-
-// The geometry of one signal computed here: the Earth-fixed position at the transmission time
-// turned explicitly by ω τ into the frame of the receive time, τ by plain fixed-point
-// iteration from zero.
-struct Geometry {
-  double range = 0.0;
-  double transmit_time = 0.0;
-  double sin_elevation = 0.0;
-};
-
-Geometry geometry(const SatelliteOrbit& orbit, double receive_time, const Station& station) {
-  double tau = 0.0;
-  Geometry result;
-  for (int pass = 0; pass < 12; ++pass) {
-    const double transmit = receive_time - tau;
-    const Vector at_transmit = earth_fixed_position(orbit, transmit);
-    const double theta = OMEGA * tau;
-    const Vector turned = {std::cos(theta) * at_transmit.x + std::sin(theta) * at_transmit.y,
-                           -std::sin(theta) * at_transmit.x + std::cos(theta) * at_transmit.y,
-                           at_transmit.z};
-    const Vector line = turned - station.position;
-    result.range = std::sqrt(line.x * line.x + line.y * line.y + line.z * line.z);
-    result.transmit_time = transmit;
-    result.sin_elevation =
-        (line.x * station.up.x + line.y * station.up.y + line.z * station.up.z) / result.range;
-    tau = result.range / C;
-  }
-  return result;
-}
-
-struct SimulatedRun {
-  std::map<std::string, std::string> truth;
-  testing::ObservationFile observations;
-  std::vector<SatelliteOrbit> satellites;
-  Station stations[2];
-};
-
-SimulatedRun simulate(const std::vector<std::string>& options) {
-  std::vector<std::string> arguments = options;
-  arguments.push_back("out");
-  SimulatedRun run;
-  const auto result = run_sim(arguments);
-  EXPECT_EQ(result.exit_status, 0) << result.standard_error;
-  run.truth = read_truth_file("out/truth.txt");
-  run.observations = read_observation_file("out/tarsel.out");
-  run.satellites = make_constellation(static_cast<int>(truth_number(run.truth, "satellites")),
-                                      std::stoull(run.truth.at("seed")));
-  run.stations[0] = station_from_truth(run.truth, "station1");
-  run.stations[1] = station_from_truth(run.truth, "station2");
-  return run;
-}
-
-double grid_time(double tag, double interval) { return std::round(tag / interval) * interval; }
 
 TEST(SimModel, CodeRangesMinusTheClockTermsAreTheLightTimeRanges) {
   ScratchDir scratch;
