@@ -1,6 +1,8 @@
 // The double-difference baseline solution of one epoch.
 #include "driver/baseline_solution.hpp"
 
+#include <cfenv>
+
 #include "common/constants.hpp"
 #include "geodesy/geodetic.hpp"
 #include "records/fixed_writer.hpp"
@@ -30,6 +32,19 @@ void solve_epoch(const EpochData& epoch, const StationSetup& setup, NormalEquati
                  OutputFile& results) {
   std::string line;
   if (solve_epoch_line(epoch, setup, equations, line)) results.write_record(line);
+}
+
+APrioriConversion find_a_priori_conversion(const StationSetup& setup) {
+  const Vec3& a_priori = geometry_point(setup.stations[1]).cartesian;
+  double latitude = 0.0, longitude = 0.0, height = 0.0;
+  std::fenv_t environment;
+  feholdexcept(&environment);
+  const bool converts =
+      cartesian_to_geodetic(a_priori.x, a_priori.y, a_priori.z, latitude, longitude, height);
+  const bool raised = fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID) != 0;
+  fesetenv(&environment);
+  if (raised) return APrioriConversion::UNKNOWN;
+  return converts ? APrioriConversion::CONVERTS : APrioriConversion::FAILS;
 }
 
 bool solve_epoch_line(const EpochData& epoch, const StationSetup& setup,
@@ -80,8 +95,15 @@ bool solve_epoch_line(const EpochData& epoch, const StationSetup& setup,
 
   const Vec3& a_priori = geometry_point(setup.stations[1]).cartesian;
   double latitude = 0.0, longitude = 0.0, height = 0.0;
-  if (!cartesian_to_geodetic(a_priori.x, a_priori.y, a_priori.z, latitude, longitude, height)) {
-    stop_with_code(StopCode::A_PRIORI_CONVERSION);
+  // The a-priori point must convert: the same for every epoch, so found once where it can be.
+  switch (setup.a_priori_conversion) {
+    case APrioriConversion::CONVERTS: break;
+    case APrioriConversion::FAILS: stop_with_code(StopCode::A_PRIORI_CONVERSION);
+    case APrioriConversion::UNKNOWN:
+      if (!cartesian_to_geodetic(a_priori.x, a_priori.y, a_priori.z, latitude, longitude,
+                                 height)) {
+        stop_with_code(StopCode::A_PRIORI_CONVERSION);
+      }
   }
   // The misclosures are computed minus observed, so the correction is the a-priori error.
   const double x = a_priori.x - correction[0];

@@ -36,6 +36,11 @@ struct DoubleDifference {
 void solve_epoch(const EpochData& epoch, const StationSetup& setup, NormalEquations& equations,
                  OutputFile& results);
 
+// Finds once whether station 2's a-priori position converts, for every epoch's solution: with
+// the floating-point traps held and the caller's floating-point environment restored after, so
+// that nothing ends here; UNKNOWN when the conversion raised an exception.
+APrioriConversion find_a_priori_conversion(const StationSetup& setup);
+
 // solve_epoch without the file: the result line's text into `line` and true, or false when the
 // epoch gives no line. Stops as solve_epoch.
 bool solve_epoch_line(const EpochData& epoch, const StationSetup& setup,

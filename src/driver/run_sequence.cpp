@@ -63,6 +63,7 @@ void run_program(const InputContents* contents) {
   }
   results.open(RESULT_FILE, WriteOut::WHEN_FULL, {OBSERVATION_FILE, ORBIT_FILE});
   read_station_setup(observations, listing, station_setup);
+  station_setup.a_priori_conversion = find_a_priori_conversion(station_setup);
   orbits.rewind();
   load_orbit_table(orbits, station_setup.reference_mjd, orbit_table);
   orbits.close();

@@ -31,6 +31,11 @@ inline const StationPosition& geometry_point(const StationRecord& station) {
   return station.positions[2];
 }
 
+// Whether station 2's a-priori position has a geodetic conversion, found once before the epochs
+// (UNKNOWN until then, or when finding it raised a floating-point exception: each epoch then
+// converts it again, and meets the exception where it belongs).
+enum class APrioriConversion { UNKNOWN, CONVERTS, FAILS };
+
 struct StationSetup {
   std::array<std::int32_t, 3> reference_date{};  // year (four digits), month, day
   ReferenceMjd reference_mjd;                    // of reference_date: the origin of TimeTags
@@ -38,6 +43,7 @@ struct StationSetup {
   double span_start = 0.0;      // s, TimeTag scale; only end - start is used
   double span_end = 0.0;        // s
   double epoch_interval = 0.0;  // s, spacing of the epoch grid anchored at TimeTag 0
+  APrioriConversion a_priori_conversion = APrioriConversion::UNKNOWN;
 };
 
 // Reads the observation header from `observations` into `setup`, with the reference MJD of its

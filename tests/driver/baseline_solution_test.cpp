@@ -118,6 +118,16 @@ TEST(BaselineSolution, PositionsWithoutGeodeticConversionStopTheRun) {
   OutputFile results;
   EXPECT_EXIT(solve_epoch(fixture_epoch(6), inside, equations, results),
               ::testing::ExitedWithCode(90430 % 256), "");
+  // Found once before the epochs, the failure stops the run in the same place.
+  EXPECT_EQ(find_a_priori_conversion(fixture_setup()), APrioriConversion::CONVERTS);
+  EXPECT_EQ(find_a_priori_conversion(inside), APrioriConversion::FAILS);
+  inside.a_priori_conversion = APrioriConversion::FAILS;
+  EXPECT_EXIT(solve_epoch(fixture_epoch(6), inside, equations, results),
+              ::testing::ExitedWithCode(90430 % 256), "");
+  // On the polar axis the conversion divides by zero: left to each epoch, where it ends the run.
+  StationSetup polar = fixture_setup();
+  polar.stations[1].positions[2] = {{0.0, 0.0, 6356752.0}, 0.0, 0.0, 0.0};
+  EXPECT_EQ(find_a_priori_conversion(polar), APrioriConversion::UNKNOWN);
 
   // Observations that move the a-priori position of station 2 to that point: with four
   // satellites the three double differences fix the correction exactly.
