@@ -168,7 +168,12 @@ void read_one_file(const std::string& path, std::vector<BroadcastEphemeris>& rec
 
 std::vector<BroadcastEphemeris> read_navigation_files(const std::vector<std::string>& paths) {
   std::vector<BroadcastEphemeris> records;
-  for (const std::string& path : paths) read_one_file(path, records);
+  for (const std::string& path : paths) {
+    const std::size_t before = records.size();
+    read_one_file(path, records);
+    // A mixed file of another system's records only (GLONASS, say) is a file given by mistake.
+    if (records.size() == before) throw InputError(path, 0, "holds no GPS ephemeris");
+  }
   return records;
 }
 

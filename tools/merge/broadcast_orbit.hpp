@@ -30,7 +30,8 @@ struct BroadcastEphemeris {
 };
 
 // Reads the GPS records of RINEX 2 (GPS) or RINEX 3 (GPS or mixed) navigation files; other
-// systems' records are skipped. Throws InputError naming the file and line.
+// systems' records are skipped. Throws InputError naming the file and line, and naming a file
+// that holds no GPS ephemeris ("holds no GPS ephemeris").
 std::vector<BroadcastEphemeris> read_navigation_files(const std::vector<std::string>& paths);
 
 // Earth-fixed WGS 84 position (m) and clock offset (s, the polynomial af0 + af1 dt + af2 dt²,

@@ -125,6 +125,11 @@ std::vector<CommonSatellite> choose_satellites(const ObservationFile& base,
       ++counts.code_missing;
       continue;
     }
+    if (rules.has_orbit && !rules.has_orbit(prn, epoch.grid)) {
+      ++counts.no_orbit;
+      counts.no_orbit_satellites |= std::uint64_t{1} << prn;
+      continue;
+    }
     Candidate candidate;
     candidate.satellite.prn = prn;
     candidate.satellite.at[0] = by_prn[0][prn];

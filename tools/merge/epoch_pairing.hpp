@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct SatelliteRules {
   std::optional<double> mask_radians;       // elevation mask at the base (apply_mask)
   // Elevation of a satellite at the base (elevation_at); empty when no orbits are given.
   ElevationFunction elevation;
+  // Whether the orbits give a satellite's position at a time (has_orbit); empty when no orbits
+  // are given. A satellite without is left out of the epoch.
+  std::function<bool(int prn, GpsTime t)> has_orbit;
 };
 
 struct SatelliteCounts {
@@ -56,6 +60,8 @@ struct SatelliteCounts {
   std::int64_t number_above_32 = 0;
   std::int64_t below_mask = 0;
   std::int64_t no_orbit_for_mask = 0;
+  std::int64_t no_orbit = 0;        // records of satellites the orbits do not give at the epoch
+  std::uint64_t no_orbit_satellites = 0;  // bit n: satellite n was left out for want of orbits
   std::int64_t capped = 0;         // over the per-epoch limit
   std::int64_t capped_epochs = 0;
 };

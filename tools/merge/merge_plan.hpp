@@ -42,6 +42,8 @@ struct MergePlan {
   SatelliteCounts satellite_counts;
   std::vector<EpochBlock> blocks;
   std::int64_t empty_epochs = 0;  // common epochs without a satellite to write
+  // Written epochs with fewer than 4 satellites with orbits: dovra cannot solve them.
+  std::int64_t unsolvable_epochs = 0;
   GpsTime first_written = 0;
   GpsTime last_written = 0;
   std::int64_t reference_mjd = 0;  // the day of the first block: tarsel.out's date record

@@ -28,6 +28,8 @@ namespace dovra::merge {
 namespace {
 
 constexpr std::int64_t DEFAULT_TOLERANCE = 100000000;  // ns: 0.1 s
+// dovra solves an epoch from at least three double differences, so four satellites.
+constexpr std::size_t MIN_SOLVABLE_SATELLITES = 4;
 
 // Both observation files, and each station's position: the option, else the header's.
 void read_stations(const MergeOptions& options, MergePlan& plan) {
@@ -134,7 +136,10 @@ void choose_epoch_blocks(const MergeOptions& options, MergePlan& plan) {
   if (options.elevation_mask_degrees) {
     rules.mask_radians = mask_radians(*options.elevation_mask_degrees);
   }
-  if (plan.have_orbits) rules.elevation = elevation_at(plan.orbits, plan.stations[0].position);
+  if (plan.have_orbits) {
+    rules.elevation = elevation_at(plan.orbits, plan.stations[0].position);
+    rules.has_orbit = [&plan](int prn, GpsTime t) { return has_orbit(plan.orbits, prn, t); };
+  }
   for (const PairedEpoch& pair : plan.pairs) {
     std::vector<CommonSatellite> chosen =
         choose_satellites(plan.base(), plan.rover(), pair, rules, plan.satellite_counts);
@@ -144,7 +149,34 @@ void choose_epoch_blocks(const MergeOptions& options, MergePlan& plan) {
     }
     if (plan.blocks.empty()) plan.first_written = pair.grid;
     plan.last_written = pair.grid;
+    if (plan.have_orbits && chosen.size() < MIN_SOLVABLE_SATELLITES) ++plan.unsolvable_epochs;
     plan.blocks.push_back({&pair, std::move(chosen)});
+  }
+  const std::string& orbit_source = options.orbit_paths.empty()
+                                        ? (options.nav_paths.empty() ? options.base_path
+                                                                     : options.nav_paths.front())
+                                        : options.orbit_paths.front();
+  if (plan.blocks.empty() && plan.satellite_counts.no_orbit > 0) {
+    const GpsTime table_first = plan.orbits.rows.front().time;
+    const GpsTime table_last = plan.orbits.rows.back().time;
+    if (plan.pairs.back().grid < table_first || plan.pairs.front().grid > table_last) {
+      throw InputError(orbit_source, 0,
+                       "the orbits cover " + calendar_text(table_first) + " to " +
+                           calendar_text(table_last) + ", the observations " +
+                           calendar_text(plan.pairs.front().grid) + " to " +
+                           calendar_text(plan.pairs.back().grid) + ": no epoch can be solved");
+    }
+    throw InputError(orbit_source, 0,
+                     "the orbits give none of the satellites observed at both stations at any "
+                     "common epoch (" +
+                         calendar_text(plan.pairs.front().grid) + " to " +
+                         calendar_text(plan.pairs.back().grid) + "): no epoch can be solved");
+  }
+  if (!plan.blocks.empty() && plan.unsolvable_epochs == static_cast<std::int64_t>(plan.blocks.size())) {
+    throw InputError(orbit_source, 0,
+                     "no common epoch has the 4 satellites with orbits that dovra needs (" +
+                         std::to_string(plan.satellite_counts.no_orbit) +
+                         " satellite records without orbits): no epoch can be solved");
   }
   if (plan.blocks.empty()) {
     throw InputError(plan.rover().path, 0,

@@ -87,11 +87,34 @@ void print_dropped(const MergeOptions& options, const MergePlan& plan) {
   records.note(counts.number_above_32, "with a number above 32");
   records.note(counts.excluded, "excluded");
   records.note(counts.below_mask, "below the elevation mask");
+  records.note(counts.no_orbit, "without orbits at their epoch");
   records.note(counts.no_orbit_for_mask, "without orbit for the mask");
   records.note(counts.capped, "over the limit of " + std::to_string(options.max_satellites) +
                                   " (in " + std::to_string(counts.capped_epochs) + " epochs)");
   if (!records.text().empty()) {
     fmt::print(stderr, "dovra-merge: dropped satellite records: {}\n", records.text());
+  }
+}
+
+// A warning for each part of the observations the orbits leave unsolvable.
+void print_orbit_losses(const MergePlan& plan) {
+  const SatelliteCounts& counts = plan.satellite_counts;
+  if (counts.no_orbit > 0) {
+    std::string satellites;
+    for (int prn = 1; prn <= MAX_GPS_PRN; ++prn) {
+      if ((counts.no_orbit_satellites >> prn & 1) == 0) continue;
+      satellites += fmt::format("{}G{:02}", satellites.empty() ? "" : " ", prn);
+    }
+    fmt::print(stderr,
+               "dovra-merge: warning: the orbits do not give {} satellite records ({}); they are "
+               "left out of {}\n",
+               counts.no_orbit, satellites, OBSERVATION_FILE);
+  }
+  if (plan.unsolvable_epochs > 0) {
+    fmt::print(stderr,
+               "dovra-merge: warning: {} of {} common epochs have fewer than 4 satellites with "
+               "orbits; dovra cannot solve them\n",
+               plan.unsolvable_epochs, plan.blocks.size());
   }
 }
 
@@ -143,7 +166,10 @@ void print_summary(const MergeOptions& options, const MergePlan& plan) {
   for (int s = 0; s < 2; ++s) print_file(ROLES[s], plan.stations[s].file);
   print_epochs(plan);
   print_dropped(options, plan);
-  if (plan.have_orbits) print_orbits(plan);
+  if (plan.have_orbits) {
+    print_orbits(plan);
+    print_orbit_losses(plan);
+  }
 }
 
 }  // namespace dovra::merge

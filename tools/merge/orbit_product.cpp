@@ -340,4 +340,9 @@ bool satellite_position(const OrbitProduct& product, int prn, GpsTime t, Vec3& p
   return true;
 }
 
+bool has_orbit(const OrbitProduct& product, int prn, GpsTime t) {
+  Vec3 position;
+  return satellite_position(product, prn, t, position);
+}
+
 }  // namespace dovra::merge

@@ -90,4 +90,9 @@ std::string source_name(const std::string& path);
 // false outside the table or when a row of the window has no usable entry.
 bool satellite_position(const OrbitProduct& product, int prn, GpsTime t, Vec3& position);
 
+// Whether the product gives satellite `prn` a position at `t`: `t` within the table (its first
+// epoch included, although dovra, which needs the signal's transmission time inside the table,
+// solves no epoch there) and the satellite usable in the nine rows around it.
+bool has_orbit(const OrbitProduct& product, int prn, GpsTime t);
+
 }  // namespace dovra::merge
