@@ -160,6 +160,12 @@ bool plan_scenario(const SimOptions& options, Scenario& scenario, std::string& e
     return false;
   }
   for (int i = 0; i < 2; ++i) scenario.stations[i].name = options.names[i];
+  if (options.errors.ionosphere + options.errors.ionosphere_difference < 0.0) {
+    error =
+        "--iono-difference takes station 2's ionospheric delay below zero: it must be at "
+        "least -(--iono)";
+    return false;
+  }
   scenario.station2_epoch_position = scenario.stations[1].position;
   if (has_motion(options.motion) &&
       !move_station(options.motion, scenario.reference_mjd, scenario.stations[1],

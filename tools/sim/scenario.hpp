@@ -81,7 +81,8 @@ double epoch_grid_time(const Scenario& scenario, std::int64_t k);
 
 // Resolves and checks `options`. Returns false with a one-line `error` when the options do not
 // make a scenario: start or span not a multiple of the interval, a station off the Earth, a
-// span beyond the orbit file's reach, two stations whose RINEX files would have the same name.
+// span beyond the orbit file's reach, two stations whose RINEX files would have the same name,
+// a negative ionosphere at station 2, a motion that takes station 2 off the Earth.
 bool plan_scenario(const SimOptions& options, Scenario& scenario, std::string& error);
 
 }  // namespace dovra::sim

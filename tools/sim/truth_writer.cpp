@@ -180,9 +180,13 @@ void write_truth_file(const Scenario& scenario, const ObservationSummary& summar
   put_integer(file, "max_satellites", options.max_satellites);
   file.put(
       "# code = range + c * (receiver clock - satellite clock) + noise; the range is the\n"
-      "# light-time solution with the Earth's rotation; no ionosphere, troposphere, relativity\n"
-      "# or multipath. The epoch time tag is the receiver's clock: true time + its offset.\n"
-      "# receiver clock offset = offset + drift * (t - span_start) + white jitter\n");
+      "# light-time solution with the Earth's rotation; no ionosphere, troposphere, relativity\n");
+  file.put(has_error_model(options.errors)
+               ? "# or multipath but those of the error model below. The epoch time tag is the\n"
+                 "# receiver's clock: true time + its offset.\n"
+               : "# or multipath. The epoch time tag is the receiver's clock: true time + its "
+                 "offset.\n");
+  file.put("# receiver clock offset = offset + drift * (t - span_start) + white jitter\n");
   for (int s = 0; s < 2; ++s) {
     const std::string prefix = "station" + std::to_string(s + 1) + "_clock";
     put_real(file, (prefix + "_offset").c_str(), scenario.clocks[s].offset, 12);

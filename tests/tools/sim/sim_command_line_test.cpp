@@ -82,6 +82,10 @@ TEST(SimCommandLine, BadOptionsEndWithOneLineAndWriteNothing) {
       {"no correlation time",
        {"--multipath-time", "0", "out"},
        "invalid value '0' for --multipath-time: expected seconds from 1 to 86400"},
+      {"a negative ionosphere",
+       {"--iono", "1", "--iono-difference", "-1.5", "out"},
+       "--iono-difference takes station 2's ionospheric delay below zero: it must be at least "
+       "-(--iono)"},
       {"a velocity of two components",
        {"--velocity", "1,2", "out"},
        "invalid value '1,2' for --velocity: expected VE,VN,VU in mm/yr, each within ±1000"},
