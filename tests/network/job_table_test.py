@@ -184,6 +184,30 @@ class JobTableTest(unittest.TestCase):
         self.assertEqual((job.rover, job.missing_inputs()),
                          (os.path.join(self.data, "rov10700.24o.gz"), []))
 
+    def test_chunk_tables_and_array_script(self):
+        days = ("0700", "0710", "0720")
+        touch(self.data, *[f"{station}{day}.24o" for station in ("base", "rov1", "rov2")
+                           for day in days], "o.sp3")
+        chunks = os.path.join(self.data, "chunks")
+        process = subprocess.run(
+            [sys.executable, DOVRA_JOBS, "--data", self.data, "-o", chunks, "-b", "BASE",
+             "-r", "ROV2,ROV1", "-f", "2024-03-10", "-l", "2024-03-12", "--orbit", "o.sp3",
+             "--chunk-size", "4"], stderr=subprocess.PIPE, text=True)
+        self.assertEqual(process.returncode, 0, process.stderr)
+        self.assertIn("6 jobs, 2 rovers, 3 days, 2 chunks", process.stderr)
+        tables = [dovra_jobs_table.read_job_table(os.path.join(chunks, name, "jobs.tsv"))
+                  for name in ("chunk-0001", "chunk-0002")]
+        self.assertEqual([[job.name for job in jobs] for jobs in tables],
+                         [["rov1_2024070", "rov1_2024071", "rov1_2024072", "rov2_2024070"],
+                          ["rov2_2024071", "rov2_2024072"]])
+        self.assertEqual(tables[1][0].rover, os.path.join(self.data, "rov20710.24o"))
+        with open(os.path.join(chunks, "run-chunks.sbatch"), encoding="utf-8") as text:
+            script = text.read()
+        for line in ("#SBATCH --array=1-2\n", "#SBATCH --cpus-per-task=1\n",
+                     "#SBATCH --mem=500M\n", "#SBATCH --time=9\n",
+                     f"exec snakemake -s {os.path.join(WORKFLOW, 'Snakefile')} -d \"$chunk\""):
+            self.assertIn(line, script)
+
     def test_table_paths_lists_and_prepared_jobs(self):
         path = os.path.join(self.data, "table.tsv")
         with open(path, "w", encoding="utf-8") as table:

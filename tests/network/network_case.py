@@ -193,7 +193,7 @@ def run_case(tools, root, snakemake_command, grouped=False):
     """Builds the network in root and runs the workflow four times, checking each run;
     snakemake_command must end with its --config items. Returns the seconds of each run.
     Grouped (several jobs in one cluster task), a failed job takes the results of its group's
-    other jobs of that run with it, so the first run is followed by a second that completes
+    other jobs of that run with it, so the first run is followed by others that complete
     them."""
     good = build_network(tools, root)
     seconds = []
@@ -207,8 +207,14 @@ def run_case(tools, root, snakemake_command, grouped=False):
     # First run: every job runs; the broken and the crowded job fail, the others go on.
     status, output = timed()
     check(status != 0, "the first run succeeded in spite of two failing jobs:\n" + output)
-    if grouped:
+    # Grouped, each failure takes its group's other jobs of that run with it, and a group's
+    # task stops at its first failure: runs are repeated until one submits no group, at most
+    # one more than the failing jobs.
+    for _ in range(2 if grouped else 0):
+        if "group job" not in output:
+            break
         status, output = timed()
+    check("group job" not in output or not grouped, "grouped runs did not converge")
     check_results(root, OK_JOBS, (BROKEN_JOB, CROWDED_JOB))
 
     # Second run: nothing is stale, and the two final failures are not tried again; held

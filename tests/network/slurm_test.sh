@@ -1,9 +1,11 @@
 #!/bin/bash
 # The network workflow through Slurm on this machine: brings up munged, slurmctld and slurmd on
 # localhost with their configuration, state, key and socket in a scratch directory, runs the
-# same network and checks as the local test through workflow/profiles/slurm, and stops the
-# three daemons by their process ids. Needs root (munged and slurmd as root), Debian's
-# slurm-wlm, munge and snakemake.
+# same network and checks as the local test through workflow/profiles/slurm, one job a task
+# and then JOBS_PER_TASK jobs a task (--group-components; default 4), then the network's
+# chunk tables (dovra-jobs --chunk-size 3) as a Slurm array, each chunk's results compared
+# byte for byte with the first form's; and stops the three daemons by their process ids.
+# Needs root (munged and slurmd as root), Debian's slurm-wlm, munge and snakemake.
 #
 #   tests/network/slurm_test.sh BUILD_DIR [SCRATCH_DIR [JOBS_PER_TASK]]
 #
@@ -123,13 +125,39 @@ job=$(sbatch --parsable --output="$scratch/hello.log" --wrap "echo hello from \$
 for _ in $(seq 100); do [ -s "$scratch/hello.log" ] && break; sleep 0.1; done
 grep -q "hello from $job" "$scratch/hello.log"
 
-# The workflow's four runs, bounded in time so that the daemons are always stopped here.
+# The workflow's runs, each form bounded in time so that the daemons are always stopped here.
 status=0
-timeout 300 python3 "$source_dir/tests/network/network_test.py" --bindir "$build_dir" \
-  --workflow "$source_dir/workflow" --profile "$source_dir/workflow/profiles/slurm" \
-  --keep "$scratch/network" ${3:+--group "$3"} || status=$?
+for form in single grouped; do
+  echo "== $form"
+  group=()
+  [ $form = grouped ] && group=(--group "${3:-4}")
+  form_begin=$(date +%s.%N)
+  timeout 300 python3 "$source_dir/tests/network/network_test.py" --bindir "$build_dir" \
+    --workflow "$source_dir/workflow" --profile "$source_dir/workflow/profiles/slurm" \
+    --keep "$scratch/$form" "${group[@]}" || status=$?
+  form_end=$(date +%s.%N)
+  echo "$form: $(ls "$scratch/$form/slurm-logs"/*.log 2> /dev/null | wc -l) Slurm tasks," \
+    "$(python3 -c "print(f'{$form_end - $form_begin:.1f}')") s"
+  # Every task, a group of jobs too, asks for one core, one job's memory and a minute a job.
+  python3 "$source_dir/tests/network/check_submissions.py" \
+    "$scratch/$form/slurm-logs/submitted.txt" || status=$?
+done
+
+# Chunk tables of the same network (its broken file repaired by the runs above; one file
+# missing), run as a Slurm array of one task a chunk.
+echo "== chunked"
+chunked=$scratch/chunked
+rm -rf "$chunked"
+form_begin=$(date +%s.%N)
+python3 "$source_dir/workflow/dovra-jobs" --base BASE --rovers ROV1,ROV2,ROV3,ROV4 \
+  --first 2024-03-10 --last 2024-03-11 --data "$scratch/single/data" --orbit 'sim{doy}.sp3' \
+  --chunk-size 3 -o "$chunked" 2> /dev/null
+XDG_CACHE_HOME=$chunked/cache timeout 300 sbatch --wait --quiet "$chunked/run-chunks.sbatch" \
+  "bindir=$build_dir" || status=$?
+python3 "$source_dir/tests/network/compare_chunks.py" "$scratch/single" "$chunked" || status=$?
+form_end=$(date +%s.%N)
+echo "chunked: $(python3 -c "print(f'{$form_end - $form_begin:.1f}')") s"
 end=$(date +%s.%N)
-echo "Slurm tasks run: $(ls "$scratch/network/slurm-logs" 2> /dev/null | wc -l)"
 echo "total $(python3 -c "print(f'{$end - $begin:.1f}')") s"
 if [ $status = 0 ] && [ $keep_scratch = no ]; then
   stop_daemons

@@ -98,8 +98,8 @@ def step_params(step):
         "step": runner_options,
         "command": lambda wildcards: steps.step_command(BY_NAME[wildcards.job], step, BINDIR,
                                                         SETTINGS.plot),
-        "rerun": lambda wildcards: steps.rerun_key(BY_NAME[wildcards.job], step, BINDIR,
-                                                   SETTINGS.plot),
+        "rerun": lambda wildcards: steps.rerun_key(BY_NAME[wildcards.job], step,
+                                                   job_dir(wildcards.job), BINDIR, SETTINGS.plot),
     }
 
 

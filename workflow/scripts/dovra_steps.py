@@ -178,7 +178,15 @@ def same_program(recorded, current):
                                                                  current["version"])
 
 
-def rerun_key(job, step, bindir="", plot=True):
+def input_digests(job, job_dir):
+    """The content hash of each of the job's input files by path, reading only the files whose
+    stat fields differ from those the first step's status recorded."""
+    status = read_status(status_file(job_dir, STEPS[0]))
+    known = status.inputs if status is not None and isinstance(status.inputs, dict) else {}
+    return {path: digest(file_record(path, known.get(path))) for path in job.input_files()}
+
+
+def rerun_key(job, step, job_dir, bindir="", plot=True):
     """The text whose change makes Snakemake run a step again (a rule's params, compared with
     what Snakemake recorded when the step last succeeded): the program's version and content
     hash and, for the first step, the content hash of each input file. The command is a param
@@ -186,7 +194,7 @@ def rerun_key(job, step, bindir="", plot=True):
     command = step_command(job, step, bindir, plot)
     key = {"program": program_identity(command[0])}
     if step == STEPS[0]:
-        key["inputs"] = {path: digest(file_record(path)) for path in job.input_files()}
+        key["inputs"] = input_digests(job, job_dir)
     return json.dumps(key, sort_keys=True)
 
 
@@ -312,7 +320,8 @@ def job_state(job, job_dir, settings):
     if missing:
         what = "no file matches " if is_pattern(missing[0]) else "no such file: "
         return JobState("missing-input", STEPS[0], what + missing[0])
-    expected = {path: digest(file_record(path)) for path in job.input_files()}
+    expected = input_digests(job, job_dir)
+    absent = None
     for step in STEPS:
         status = read_status(status_file(job_dir, step))
         if status is None:
@@ -336,14 +345,18 @@ def job_state(job, job_dir, settings):
         temporary = step == STEPS[0] and not settings.keep_merged
         for name, record in (status.outputs or {}).items():
             path = os.path.join(job_dir, name)
-            current = file_record(path, record)
-            if current is None and temporary and not os.path.exists(path):
+            if not os.path.exists(path):
+                # Deleted merged inputs are expected; other outputs removed after the step
+                # (Snakemake discards a failed group's outputs) make the job stale unless a
+                # later step says more.
+                if not temporary and absent is None:
+                    absent = JobState("stale", step, f"{name} is missing", ended=status)
                 continue
-            if digest(current) != digest(record):
+            if digest(file_record(path, record)) != digest(record):
                 return JobState("stale", step, f"{name} is not the file the step wrote",
                                 ended=status)
         expected = {name: digest(record) for name, record in (status.outputs or {}).items()}
-    return JobState("ok")
+    return absent or JobState("ok")
 
 
 def held_failure(job, job_dir, settings):
