@@ -82,6 +82,9 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
                  "suffixes); given, it also lifts the limit of 200 times the file's size");
   app.add_option("--memory-limit", memory_limit,
                  "most bytes of observations and orbits a merge may hold (default 2G)");
+  app.add_flag("--keep-orbit", options.keep_orbit,
+              "without --orbit or --nav, keep the folder's orbit.sp3 even when it does not "
+              "cover the observations");
   app.add_option("-C,--directory", options.directory,
                  "write into DIR (created if needed) instead of the current directory");
   try {
@@ -188,6 +191,10 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
       return CommandLineOutcome::USAGE_ERROR;
     }
     options.memory_limit = *bytes;
+  }
+  if (options.keep_orbit && (!options.orbit_paths.empty() || !options.nav_paths.empty())) {
+    message = "--keep-orbit is for a merge without --orbit or --nav";
+    return CommandLineOutcome::USAGE_ERROR;
   }
   if (options.max_satellites < 1 || options.max_satellites > 32) {
     message = "--max-satellites: expected 1 to 32";

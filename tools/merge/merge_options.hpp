@@ -28,6 +28,7 @@ struct MergeOptions {
   std::optional<double> elevation_mask_degrees;
   int max_satellites = 13;
   std::string directory = ".";
+  bool keep_orbit = false;  // --keep-orbit: without orbits, keep the folder's orbit.sp3 as it is
   InputLimits input_limits;  // how far one compressed input may expand (--input-limit)
   std::uint64_t memory_limit = DEFAULT_MEMORY_LIMIT;  // bytes a merge may hold (--memory-limit)
 };

@@ -47,6 +47,8 @@ struct MergePlan {
   GpsTime first_written = 0;
   GpsTime last_written = 0;
   std::int64_t reference_mjd = 0;  // the day of the first block: tarsel.out's date record
+  // Without orbits: what the folder's orbit.sp3 is to the new tarsel.out (the summary's line).
+  std::string orbit_left_note;
   // The orbit table to write.
   OrbitSelection selection;
   std::vector<int> orbit_satellites;

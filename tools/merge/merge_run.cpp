@@ -22,6 +22,7 @@
 #include "merge_summary.hpp"
 #include "tarsel_writer.hpp"
 #include "tools/common/atomic_output_file.hpp"
+#include "tools/common/folder_lock.hpp"
 
 namespace dovra::merge {
 
@@ -220,15 +221,61 @@ InputError output_error(std::initializer_list<const tools::AtomicOutputFile*> fi
   return InputError("", 0, "an output cannot be written");
 }
 
+// Without orbits, the orbit.sp3 already in the folder must fit the new tarsel.out, or dovra
+// would solve with another day's orbits (or none): it is kept when it covers the observations
+// (or --keep-orbit says so), else the merge is refused before anything is written.
+void check_orbit_left_in_folder(const MergeOptions& options, const std::filesystem::path& directory,
+                                MergePlan& plan) {
+  const std::filesystem::path path = directory / ORBIT_FILE;
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+    plan.orbit_left_note = fmt::format(
+        "{}: none given and none in {}; put the observations' orbits there before running dovra",
+        ORBIT_FILE, options.directory);
+    return;
+  }
+  const std::string refuse_hint =
+      ": give --orbit or --nav, remove it, or give --keep-orbit to keep it";
+  std::string coverage;
+  bool covers = false;
+  try {
+    const OrbitProduct left = read_orbit_files({path.string()});
+    const GpsTime first = left.rows.front().time;
+    const GpsTime last = left.rows.back().time;
+    coverage = "covers " + calendar_text(first) + " to " + calendar_text(last);
+    covers = first <= plan.first_written && plan.last_written <= last;
+  } catch (const InputError& unreadable) {
+    coverage = std::string("cannot be read as orbits (") + unreadable.what() + ")";
+  }
+  const std::string observations =
+      calendar_text(plan.first_written) + " to " + calendar_text(plan.last_written);
+  if (covers) {
+    plan.orbit_left_note = fmt::format("{}: none given; the one in {} {}, the observations {}: kept",
+                                       ORBIT_FILE, options.directory, coverage, observations);
+  } else if (options.keep_orbit) {
+    plan.orbit_left_note =
+        fmt::format("warning: {}: none given; the one in {} {}, not the observations ({}): kept "
+                    "as --keep-orbit asks",
+                    ORBIT_FILE, options.directory, coverage, observations);
+  } else {
+    throw InputError(path.string(), 0,
+                     coverage + ", not the observations (" + observations + ")" + refuse_hint);
+  }
+}
+
 // tarsel.out and orbit.sp3 under temporary names, renamed over the targets together when both
-// are whole.
-void write_outputs(const MergeOptions& options, const MergePlan& plan) {
+// are whole, under the folder's lock: a merge into the same folder at the same time waits, so
+// that the pair left there is always one merge's.
+void write_outputs(const MergeOptions& options, MergePlan& plan) {
   const std::filesystem::path directory(options.directory);
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error) {
     throw InputError(options.directory, 0, "cannot create the directory: " + error.message());
   }
+  const tools::FolderLock lock(directory);
+  if (!lock.locked()) throw InputError(lock.path().string(), 0, lock.error());
+  if (!plan.have_orbits) check_orbit_left_in_folder(options, directory, plan);
   StationHeader headers[2];
   for (int s = 0; s < 2; ++s) {
     headers[s].name = plan.stations[s].file.marker_name;

@@ -169,6 +169,8 @@ void print_summary(const MergeOptions& options, const MergePlan& plan) {
   if (plan.have_orbits) {
     print_orbits(plan);
     print_orbit_losses(plan);
+  } else {
+    fmt::print(stderr, "dovra-merge: {}\n", plan.orbit_left_note);
   }
 }
 

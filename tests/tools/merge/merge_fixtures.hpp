@@ -80,6 +80,24 @@ inline std::string small_rinex(int epochs, double offset) {
   return rinex3_file("3.04", {"C1C", "L1C"}, list);
 }
 
+// 20 epochs at 30 s from 12:00 of 2021-03-`day` of G01 to G06; the last `short_epochs` lack G05.
+inline std::string six_satellites(double offset, int short_epochs = 0, int day = 19) {
+  std::vector<std::pair<std::string, std::vector<FixtureObservation>>> epochs;
+  for (int k = 0; k < 20; ++k) {
+    char time[40];
+    std::snprintf(time, sizeof time, "2021 03 %02d 12 %02d %010.7f", day, k / 2, (k % 2) * 30.0);
+    std::vector<FixtureObservation> satellites;
+    for (int prn = 1; prn <= 6; ++prn) {
+      if (prn == 5 && k >= 20 - short_epochs) continue;
+      char id[8];
+      std::snprintf(id, sizeof id, "G%02d", prn);
+      satellites.push_back({id, {field(20000000.0 + 1000.0 * prn + k + offset), field(1e8)}});
+    }
+    epochs.push_back({time, satellites});
+  }
+  return rinex3_file("3.04", {"C1C", "L1C"}, epochs);
+}
+
 // An SP3 file of `epochs` epochs every `interval` seconds from `first_hour` of 2021-03-19 plus
 // `first_day` days, one position line per id (x = 1000 km × satellite number + hours since the
 // start of the day, clock absent for R and for G02 at odd epochs).

@@ -14,27 +14,8 @@ namespace {
 using dovra::testing::run_program;
 using dovra::testing::ScratchDir;
 using dovra::testing::write_file;
-using testing::field;
-using testing::FixtureObservation;
+using testing::six_satellites;
 using testing::sp3_file;
-
-// 20 epochs at 30 s from 12:00 of G01 to G06; the last `short_epochs` lack G05.
-std::string six_satellites(double offset, int short_epochs = 0) {
-  std::vector<std::pair<std::string, std::vector<FixtureObservation>>> epochs;
-  for (int k = 0; k < 20; ++k) {
-    char time[40];
-    std::snprintf(time, sizeof time, "2021 03 19 12 %02d %010.7f", k / 2, (k % 2) * 30.0);
-    std::vector<FixtureObservation> satellites;
-    for (int prn = 1; prn <= 6; ++prn) {
-      if (prn == 5 && k >= 20 - short_epochs) continue;
-      char id[8];
-      std::snprintf(id, sizeof id, "G%02d", prn);
-      satellites.push_back({id, {field(20000000.0 + 1000.0 * prn + k + offset), field(1e8)}});
-    }
-    epochs.push_back({time, satellites});
-  }
-  return testing::rinex3_file("3.04", {"C1C", "L1C"}, epochs);
-}
 
 TEST(OrbitCoverage, SatellitesWithoutOrbitsAreLeftOutCountedAndAMergeWithoutSolutionRefused) {
   ScratchDir scratch;
