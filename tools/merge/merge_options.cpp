@@ -3,19 +3,42 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tools/common/station_position.hpp"
 #include "tools/common/text_fields.hpp"
 
 namespace dovra::merge {
 
 namespace {
 
-// X,Y,Z in metres; the geocentre is no station's position.
-std::optional<Vec3> parse_position(const std::string& text) {
-  const auto values = tools::parse_triple(text);
-  if (!values || ((*values)[0] == 0.0 && (*values)[1] == 0.0 && (*values)[2] == 0.0)) {
-    return std::nullopt;
+std::string usage_error(const std::string& option, const std::string& value,
+                        const std::string& expected) {
+  return option + " " + tools::quoted_excerpt(value, '\'') + ": " + expected;
+}
+
+// A station position from X,Y,Z (`xyz`) or LAT,LON,H (`geodetic`), at most one of them given;
+// false with `message` set on a usage error.
+bool parse_station_position(const char* xyz_option, const std::string& xyz,
+                            const char* geodetic_option, const std::string& geodetic,
+                            std::optional<Vec3>& position, std::string& source,
+                            std::string& message) {
+  if (!xyz.empty() && !geodetic.empty()) {
+    message = std::string(xyz_option) + " and " + geodetic_option + " exclude each other";
+    return false;
   }
-  return Vec3{(*values)[0], (*values)[1], (*values)[2]};
+  std::string why;
+  if (!xyz.empty() && !(position = tools::parse_earth_fixed_position(xyz, why))) {
+    message = usage_error(xyz_option, xyz, why);
+    if (why.find("latitude, longitude") != std::string::npos) {
+      message += "; give those with " + std::string(geodetic_option);
+    }
+    return false;
+  }
+  if (!geodetic.empty() && !(position = tools::parse_geodetic_position(geodetic, why))) {
+    message = usage_error(geodetic_option, geodetic, why);
+    return false;
+  }
+  source = xyz.empty() ? geodetic_option + (" " + geodetic) : xyz_option;
+  return true;
 }
 
 // Seconds as whole nanoseconds, positive.
@@ -23,11 +46,6 @@ std::optional<std::int64_t> parse_seconds(const std::string& text) {
   const auto value = parse_decimal_nanoseconds(text);
   if (!value || *value <= 0) return std::nullopt;
   return value;
-}
-
-std::string usage_error(const std::string& option, const std::string& value,
-                        const std::string& expected) {
-  return option + " " + tools::quoted_excerpt(value, '\'') + ": " + expected;
 }
 
 }  // namespace
@@ -55,10 +73,15 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
                  "broadcast ephemerides (RINEX 2 or 3 GPS navigation), tabulated every 15 min")
       ->expected(1)
       ->take_all();
+  std::string base_geodetic, rover_geodetic;
   app.add_option("-b,--base-position", base_position,
                  "X,Y,Z (m, Earth-fixed) of the base instead of APPROX POSITION XYZ");
+  app.add_option("--base-geodetic", base_geodetic,
+                 "LAT,LON,H (degrees, metres above the WGS 84 ellipsoid) of the base instead");
   app.add_option("-r,--rover-position", rover_position,
                  "X,Y,Z (m) of the rover's a-priori point instead of APPROX POSITION XYZ");
+  app.add_option("--rover-geodetic", rover_geodetic,
+                 "LAT,LON,H of the rover's a-priori point instead");
   app.add_option("-s,--start", start, "first epoch, GPS time: YYYY-MM-DD[Thh:mm[:ss]]");
   app.add_option("-e,--end", end, "last epoch, GPS time");
   app.add_option("-i,--interval", interval, "epoch interval in seconds (decimates; default: data's)");
@@ -104,12 +127,11 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
     message = "--orbit and --nav exclude each other: give precise orbits or broadcast ephemerides";
     return CommandLineOutcome::USAGE_ERROR;
   }
-  if (!base_position.empty() && !(options.base_position = parse_position(base_position))) {
-    message = usage_error("--base-position", base_position, "expected X,Y,Z in metres, not 0,0,0");
-    return CommandLineOutcome::USAGE_ERROR;
-  }
-  if (!rover_position.empty() && !(options.rover_position = parse_position(rover_position))) {
-    message = usage_error("--rover-position", rover_position, "expected X,Y,Z in metres, not 0,0,0");
+  if (!parse_station_position("--base-position", base_position, "--base-geodetic", base_geodetic,
+                              options.base_position, options.base_position_source, message) ||
+      !parse_station_position("--rover-position", rover_position, "--rover-geodetic",
+                              rover_geodetic, options.rover_position, options.rover_position_source,
+                              message)) {
     return CommandLineOutcome::USAGE_ERROR;
   }
   if (!start.empty() && !(options.start = parse_calendar_text(start))) {

@@ -19,6 +19,10 @@ struct MergeOptions {
   std::vector<std::string> nav_paths;    // --nav, tabulated
   std::optional<Vec3> base_position;     // m, Earth-fixed; else APPROX POSITION XYZ
   std::optional<Vec3> rover_position;
+  // The option that gave each position, for the summary: "--base-position", or
+  // "--base-geodetic LAT,LON,H" with its text (and the same for the rover).
+  std::string base_position_source;
+  std::string rover_position_source;
   std::optional<GpsTime> start;
   std::optional<GpsTime> end;
   std::int64_t interval = 0;   // ns; 0: the data's own spacing

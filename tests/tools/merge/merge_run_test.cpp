@@ -27,6 +27,7 @@ const std::string MERGE = DOVRA_MERGE_EXECUTABLE;
 const std::string DOVRA = DOVRA_EXECUTABLE;
 const std::string DATA = DOVRA_SHARED_DATA_DIR;
 const std::string DOVRA_SIM = DOVRA_SIM_EXECUTABLE;
+const std::string BASE_XYZ = "-3959400.631,3385704.533,3667523.111";  // GEONET 3034
 
 int line_count(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -81,6 +82,47 @@ TEST(MergeRun, MergesIntoADirectoryWithOptionsAfterTheFilesAndReportsOnStandardE
             std::string::npos)
       << tarsel;
   EXPECT_EQ(std::filesystem::directory_iterator("out/run")->path().filename(), "tarsel.out");
+}
+
+TEST(MergeRun, StationPositionsMustLieNearTheSurfaceAndMayBeGeodetic) {
+  ScratchDir scratch;
+  write_file("base.rnx", small_rinex(4, 0.0));
+  write_file("rover.rnx", small_rinex(4, 100.0));
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string text;  // the usage error's line, or what tarsel.out's base line begins with
+  } cases[] = {
+      {{"-b", "35.3,139.5,45.2"}, 2,
+       "dovra-merge: --base-position '35.3,139.5,45.2': expected Earth-fixed X,Y,Z in metres; "
+       "this looks like latitude, longitude and height (0.2 km from the geocentre, not near the "
+       "Earth's surface (6300 to 6400 km)); give those with --base-geodetic"},
+      {{"-r", "-3959400631,3385704533,3667523111"}, 2,
+       "dovra-merge: --rover-position '-3959400631,3385704533,3667523111': expected metres; this "
+       "looks like millimetres (6371073.2 km from the geocentre, not near the Earth's surface "
+       "(6300 to 6400 km))"},
+      {{"-b", "0,0,0"}, 2, "dovra-merge: --base-position '0,0,0': 0,0,0 is the geocentre, not a station"},
+      {{"--rover-geodetic", "91,8,500"}, 2,
+       "dovra-merge: --rover-geodetic '91,8,500': latitude beyond -90 to 90 degrees (expected "
+       "LAT,LON,H)"},
+      {{"-b", "-3959400.631,3385704.533,3667523.111", "--base-geodetic", "47,8,500"}, 2,
+       "dovra-merge: --base-position and --base-geodetic exclude each other"},
+      {{"-b", "-3959400.631, 3385704.533, 3667523.111"}, 0,
+       "TEST             -3959400.6310  3385704.5330  3667523.1110"},
+      {{"--base-geodetic", "47, 8, 500"}, 0, "TEST              4315616.6726   606520.3694  4642130.4657"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    std::vector<std::string> arguments = {"-C", "out", "base.rnx", "rover.rnx"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const RunResult run = run_program(MERGE, arguments);
+    EXPECT_EQ(run.exit_status, c.status) << run.standard_error;
+    if (c.status == 2) {
+      EXPECT_EQ(run.standard_error, c.text + " (see dovra-merge --help)\n");
+    } else {
+      EXPECT_EQ(read_file("out/tarsel.out").substr(10, c.text.size()), c.text);
+    }
+  }
 }
 
 TEST(MergeRun, AFailedMergeLeavesTheOutputsItWouldHaveReplaced) {
@@ -267,7 +309,7 @@ TEST(MergeRun, EveryFileOfTheFormatsFolderMergesOrIsRefusedWithOneLine) {
       ScratchDir scratch;
       const std::vector<std::string> arguments =
           role == "observations"
-              ? std::vector<std::string>{path, path, "--interval", "30", "-b", "1,2,3", "-r", "1,2,3"}
+              ? std::vector<std::string>{path, path, "--interval", "30", "-b", BASE_XYZ, "-r", BASE_XYZ}
               : std::vector<std::string>{role, path, observations, observations};
       const RunResult run = run_program(MERGE, arguments);
       if (run.exit_status == 0) {
