@@ -166,10 +166,10 @@ class Pipeline {
   void hand_over(bool whole) {
     Slot& slot = ring_[static_cast<std::size_t>(next_read_) % RING_SIZE];
     if (take_trapped_exception_flags() || reading_failed_) {
-      slot.observations = as_read_;
+      copy_read_part(as_read_, slot.observations);
       slot.recompute = Recompute::FROM_READING;
     } else {
-      slot.observations = reading_;
+      copy_read_part(reading_, slot.observations);
       slot.recompute = Recompute::NONE;
     }
     slot.satellites_read = satellites_read_;
@@ -228,7 +228,7 @@ class Pipeline {
   // epoch whose computation ends nothing gives its line as usual.)
   void compute_again(Slot& slot) {
     EpochData& epoch = again_;
-    static_cast<EpochObservations&>(epoch) = slot.observations;
+    copy_read_part(slot.observations, epoch);
     const std::size_t count = static_cast<std::size_t>(slot.satellites_read);
     FloatingPointTraps traps;
     if (slot.recompute == Recompute::FROM_READING) {
@@ -290,7 +290,7 @@ class Pipeline {
   void solve_slot(Slot& slot, EpochData& epoch, NormalEquations& equations) {
     slot.has_line = false;
     if (slot.recompute != Recompute::NONE) return;  // the reading thread computes it
-    static_cast<EpochObservations&>(epoch) = slot.observations;
+    copy_read_part(slot.observations, epoch);
     try {
       for (std::size_t k = 0; k < static_cast<std::size_t>(slot.satellites_read); ++k) {
         compute_satellite_geometry(setup_, table_, k, epoch);

@@ -29,9 +29,10 @@ namespace dovra {
 
 // The solver threads to use besides the reading one: one less than DOVRA_THREADS when it is set
 // to a number from 1 (DOVRA_THREADS=1, no solver thread, is the sequential loop), otherwise one
-// less than the cores the process may run on, at most DEFAULT_SOLVER_THREADS (the reading
-// thread cannot feed more); 0 on one core.
-constexpr int DEFAULT_SOLVER_THREADS = 4;
+// less than the cores the process may run on, at most DEFAULT_SOLVER_THREADS; 0 on one core.
+// Two solvers keep up with the reading thread (which solves too while it waits): more only spin,
+// costing CPU time for no gain in wall time.
+constexpr int DEFAULT_SOLVER_THREADS = 2;
 constexpr int MAX_SOLVER_THREADS = 16;
 int solver_threads();
 

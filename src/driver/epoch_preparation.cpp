@@ -1,6 +1,7 @@
 // Epoch preparation: reading, grid alignment, clock term, geometry and the reference choice.
 #include "driver/epoch_preparation.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -37,6 +38,18 @@ std::int32_t choose_reference_satellite(const EpochData& epoch) {
     }
   }
   return reference;
+}
+
+void copy_read_part(const EpochObservations& from, EpochObservations& to) {
+  to.times_supplied = from.times_supplied;
+  to.satellite_count = from.satellite_count;
+  const auto used = static_cast<std::size_t>(std::clamp(from.satellite_count, 0, MAX_SATELLITES));
+  std::copy_n(from.prn.begin(), used, to.prn.begin());
+  for (std::size_t s = 0; s < 2; ++s) {
+    to.stations[s].epoch_time = from.stations[s].epoch_time;
+    to.stations[s].time_offset = from.stations[s].time_offset;
+    std::copy_n(from.stations[s].l1_code.begin(), used, to.stations[s].l1_code.begin());
+  }
 }
 
 bool read_epoch_record(InputFile& observations, std::array<double, 2>& times,

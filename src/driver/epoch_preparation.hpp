@@ -34,6 +34,11 @@ struct EpochObservations {
   std::array<StationObservations, 2> stations{};
 };
 
+// Copies what the reading of an epoch filled: the epoch record's values and the first
+// satellite_count slots (the ones above it are never read), so that handing an epoch on costs
+// what it holds rather than the whole record.
+void copy_read_part(const EpochObservations& from, EpochObservations& to);
+
 // The geometry of every slot from one station.
 struct StationGeometry {
   // Range and line of sight per slot; a failed computation has range 0.0.
