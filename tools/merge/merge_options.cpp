@@ -41,6 +41,13 @@ bool parse_station_position(const char* xyz_option, const std::string& xyz,
   return true;
 }
 
+// The GPS L1 code types: RINEX 2's C1 and P1, RINEX 3's C1 with a tracking-mode letter.
+bool is_first_frequency_code(const std::string& code) {
+  if (code == "C1" || code == "P1") return true;
+  return code.size() == 3 && code.starts_with("C1") &&
+         std::string_view("CWPYSLXM").find(code[2]) != std::string_view::npos;
+}
+
 // Seconds as whole nanoseconds, positive.
 std::optional<std::int64_t> parse_seconds(const std::string& text) {
   const auto value = parse_decimal_nanoseconds(text);
@@ -89,8 +96,8 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
                  "largest distance (s) of a time tag from its grid time (default 0.1 or a quarter "
                  "of the interval)");
   app.add_option("-c,--code", options.code,
-                 "code observation type (C1C, C1W, ...; RINEX 2: C1, P1); default C1C, or C1 "
-                 "then P1 in RINEX 2");
+                 "first-frequency code type (C1C, C1W, ...; RINEX 2: C1, P1); default C1C, or "
+                 "C1 then P1 in RINEX 2");
   app.add_option("-x,--exclude", excluded_lists, "satellites to leave out: G14,G27")
       ->expected(1)
       ->take_all();
@@ -162,14 +169,11 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
     }
     options.tolerance = *value;
   }
-  if (!options.code.empty()) {
-    const std::string& c = options.code;
-    const bool valid = (c.size() == 3 || c.size() == 2) && (c[0] == 'C' || c[0] == 'P') &&
-                       c[1] >= '1' && c[1] <= '9';
-    if (!valid) {
-      message = usage_error("--code", c, "expected a code observation type such as C1C or C1W");
-      return CommandLineOutcome::USAGE_ERROR;
-    }
+  if (!options.code.empty() && !is_first_frequency_code(options.code)) {
+    message = usage_error("--code", options.code,
+                          "expected a first-frequency (L1) code type, C1C, C1W, C1P, C1Y, C1S, "
+                          "C1L, C1X or C1M (RINEX 2: C1 or P1): dovra solves L1 code ranges");
+    return CommandLineOutcome::USAGE_ERROR;
   }
   for (const std::string& list : excluded_lists) {
     std::string_view rest = list;

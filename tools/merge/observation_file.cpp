@@ -175,7 +175,6 @@ class Reader {
     if (rinex3_) {
       if (code == "C1") code = "C1C";
       if (code == "P1") code = "C1W";
-      if (code == "P2") code = "C2W";
       if (code.empty()) code = "C1C";
       slot_[CODE] = index_of(code);
       slot_[PHASE_1] = index_of("L" + code.substr(1));
@@ -203,8 +202,14 @@ class Reader {
     if (slot_[CODE] < 0) {
       std::string list;
       for (const std::string& type : types_) list += (list.empty() ? "" : " ") + type;
+      // The type looked for is named as this file's version writes it (C1W for --code P1 in
+      // RINEX 3), with the option's own name beside it where they differ.
+      const std::string& requested = choice_.requested_code;
+      const std::string asked =
+          requested.empty() || requested == code ? "" : " (--code " + requested + ")";
       throw InputError(source_.path(), 0,
-                       "no GPS observation type " + code + " in the header (types: " + list + ")");
+                       "no GPS observation type " + code + asked + " in the header (types: " +
+                           list + ")");
     }
     for (int q = 0; q < 4; ++q) {
       file_.types[static_cast<std::size_t>(q)] =

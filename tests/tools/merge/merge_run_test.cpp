@@ -125,6 +125,40 @@ TEST(MergeRun, StationPositionsMustLieNearTheSurfaceAndMayBeGeodetic) {
   }
 }
 
+TEST(MergeRun, OnlyFirstFrequencyCodeTypesAreAccepted) {
+  ScratchDir scratch;
+  write_file("base.rnx", small_rinex(4, 0.0));
+  write_file("rover.rnx", small_rinex(4, 100.0));
+  const std::string refused =
+      "': expected a first-frequency (L1) code type, C1C, C1W, C1P, C1Y, C1S, C1L, C1X or C1M "
+      "(RINEX 2: C1 or P1): dovra solves L1 code ranges (see dovra-merge --help)\n";
+  const struct {
+    const char* code;
+    int status;
+    std::string message;  // the whole of standard error when the merge fails
+  } cases[] = {
+      {"C2W", 2, "dovra-merge: --code 'C2W" + refused},
+      {"P2", 2, "dovra-merge: --code 'P2" + refused},
+      {"C5Q", 2, "dovra-merge: --code 'C5Q" + refused},
+      {"L1C", 2, "dovra-merge: --code 'L1C" + refused},
+      {"C1Q", 2, "dovra-merge: --code 'C1Q" + refused},
+      {"P1", 1,
+       "dovra-merge: base.rnx: no GPS observation type C1W (--code P1) in the header (types: C1C "
+       "L1C)\n"},
+      {"C1W", 1, "dovra-merge: base.rnx: no GPS observation type C1W in the header (types: C1C L1C)\n"},
+      {"C1", 0, ""},
+      {"C1C", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const RunResult run = run_program(MERGE, {"--code", c.code, "base.rnx", "rover.rnx"});
+    EXPECT_EQ(run.exit_status, c.status) << run.standard_error;
+    if (c.status != 0) {
+      EXPECT_EQ(run.standard_error, c.message);
+    }
+  }
+}
+
 TEST(MergeRun, AFailedMergeLeavesTheOutputsItWouldHaveReplaced) {
   ScratchDir scratch;
   write_file("base.rnx", small_rinex(4, 0.0));
