@@ -72,6 +72,8 @@ std::vector<PairedEpoch> pair_epochs(const ObservationFile& base, const Observat
       continue;
     }
     const GpsTime grid = rules.anchor + n * rules.interval;
+    if (counts.outside_window == 0 && pairs.empty()) counts.first_common = grid;
+    counts.last_common = grid;
     if ((rules.start && grid < *rules.start) || (rules.end && grid > *rules.end)) {
       ++counts.outside_window;
       continue;

@@ -35,6 +35,8 @@ struct PairingCounts {
   std::int64_t duplicate[2] = {0, 0};    // a second epoch of one station on the same grid time
   std::int64_t unpaired[2] = {0, 0};     // no epoch of the other station at that grid time
   std::int64_t outside_window = 0;       // common epochs before --start or after --end
+  GpsTime first_common = 0;              // grid times of the first and last common epoch,
+  GpsTime last_common = 0;               // inside the window or not (when there is one)
 };
 
 // The common epochs in time order: each station's epoch nearest its grid time within the

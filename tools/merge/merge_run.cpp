@@ -63,9 +63,20 @@ void read_stations(const MergeOptions& options, MergePlan& plan) {
 void pair_on_grid(const MergeOptions& options, MergePlan& plan) {
   const ObservationFile& base = plan.base();
   const ObservationFile& rover = plan.rover();
+  const std::int64_t spacing = std::max(data_interval(base), data_interval(rover));
   std::int64_t interval = options.interval;
-  if (interval == 0) interval = std::max(data_interval(base), data_interval(rover));
+  if (interval == 0) interval = spacing;
   if (interval <= 0) throw InputError(base.path, 0, "cannot tell the epoch interval: give --interval");
+  // A grid finer than the data, or off its epochs, pairs only the epochs that happen to fall on
+  // it and reports the rest as gaps that are not there.
+  if (options.interval > 0 && spacing > 0 && options.interval % spacing != 0) {
+    const ObservationFile& coarser = data_interval(base) >= data_interval(rover) ? base : rover;
+    throw InputError(coarser.path, 0,
+                     "--interval " + seconds_label(options.interval) +
+                         (options.interval < spacing ? " is finer than" : " is not a multiple of") +
+                         " the data's spacing of " + seconds_label(spacing) +
+                         ": give the spacing or a multiple of it to decimate");
+  }
   PairingRules& rules = plan.rules;
   rules.interval = interval;
   rules.tolerance =
@@ -80,6 +91,15 @@ void pair_on_grid(const MergeOptions& options, MergePlan& plan) {
     rules.anchor = day_start(mjd_of(plan.pairs.front().grid));
     plan.pairing_counts = PairingCounts{};
     plan.pairs = pair_epochs(base, rover, rules, plan.pairing_counts);
+  }
+  if (plan.pairs.empty() && plan.pairing_counts.outside_window > 0) {
+    throw InputError(rover.path, 0,
+                     "no common epoch within --start/--end (" +
+                         (rules.start ? calendar_text(*rules.start) : std::string("the start")) +
+                         " to " + (rules.end ? calendar_text(*rules.end) : std::string("the end")) +
+                         "): the " + std::to_string(plan.pairing_counts.outside_window) +
+                         " common epochs lie " + calendar_text(plan.pairing_counts.first_common) +
+                         " to " + calendar_text(plan.pairing_counts.last_common));
   }
   if (plan.pairs.empty()) {
     throw InputError(rover.path, 0,

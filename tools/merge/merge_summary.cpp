@@ -15,6 +15,8 @@ namespace dovra::merge {
 namespace {
 
 const char* const ROLES[2] = {"base", "rover"};
+// More than a GPS signal's travel time to the ground (67 to 86 ms).
+constexpr std::int64_t TRAVEL_TIME_BOUND = 100 * 1000 * 1000;  // ns
 
 // Duration in hours and minutes ("3h07m").
 std::string duration_label(std::int64_t nanoseconds) {
@@ -135,6 +137,12 @@ void print_orbits(const MergePlan& plan) {
     fmt::print(stderr, ", {} duplicate epochs dropped", orbits.duplicate_epochs);
   }
   std::fputc('\n', stderr);
+  if (orbits.differing_duplicates > 0) {
+    fmt::print(stderr,
+               "dovra-merge: warning: {} epochs given twice by the orbit files differ (the first "
+               "at {}); the values of the file given first are kept\n",
+               orbits.differing_duplicates, calendar_text(orbits.first_differing_duplicate));
+  }
   if (plan.first_written - table_first >= 0 && table_last - plan.last_written >= 0) {
     fmt::print(stderr,
                "dovra-merge: the observations begin {} after the orbit table's first epoch and "
@@ -146,10 +154,13 @@ void print_orbits(const MergePlan& plan) {
                "dovra-merge: warning: the observations reach beyond the orbit table; epochs "
                "outside it get no solution\n");
   }
-  if (plan.first_written - table_first < NANOSECONDS_PER_SECOND) {
+  // dovra interpolates at the transmission time, some 70 ms before the epoch: an epoch closer
+  // than that to the table's first epoch has it before the table. Later epochs are solved.
+  if (plan.first_written >= table_first && plan.first_written - table_first < TRAVEL_TIME_BOUND) {
     fmt::print(stderr,
-               "dovra-merge: note: epochs within the table's first interval have their "
-               "transmission times before its first epoch and get no solution\n");
+               "dovra-merge: note: the first epoch ({}) lies at the orbit table's first epoch; its "
+               "signals' transmission time is before the table, so dovra gives it no solution\n",
+               calendar_text(plan.first_written));
   }
 }
 

@@ -165,7 +165,18 @@ OrbitProduct read_orbit_files(const std::vector<std::string>& paths) {
   unique.reserve(product.rows.size());
   for (OrbitRow& row : product.rows) {
     if (!unique.empty() && unique.back().time == row.time) {
+      // The sort is stable, so the row kept is the one of the file given first.
       ++product.duplicate_epochs;
+      const OrbitRow& kept = unique.back();
+      bool differ = false;
+      for (std::size_t prn = 1; prn <= MAX_GPS_PRN; ++prn) {
+        const OrbitEntry& a = kept.entries[prn];
+        const OrbitEntry& b = row.entries[prn];
+        differ = differ || a.listed != b.listed || a.text != b.text;
+      }
+      if (differ && product.differing_duplicates++ == 0) {
+        product.first_differing_duplicate = row.time;
+      }
       continue;
     }
     unique.push_back(std::move(row));

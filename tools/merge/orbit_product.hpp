@@ -45,7 +45,10 @@ struct OrbitProduct {
   std::string line1_tail;            // columns 40-60 of the first header line
   std::vector<std::string> comments; // up to four comment texts for the header
   std::int64_t other_system_lines = 0;  // position lines of other systems, dropped
-  std::int64_t duplicate_epochs = 0;    // epochs met twice where files join, kept once
+  std::int64_t duplicate_epochs = 0;    // epochs met twice where files join, kept once: the
+                                        // row of the file given first (or met first in a file)
+  std::int64_t differing_duplicates = 0;  // of those, epochs whose two rows differ
+  GpsTime first_differing_duplicate = 0;
 };
 
 // Reads and joins SP3-a/c/d files: GPS position lines (`PG01` or `P  1`) only, epochs sorted by

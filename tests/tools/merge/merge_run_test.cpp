@@ -159,6 +159,56 @@ TEST(MergeRun, OnlyFirstFrequencyCodeTypesAreAccepted) {
   }
 }
 
+TEST(MergeRun, MessagesSayWhatHappened) {
+  ScratchDir scratch;
+  write_file("base.rnx", testing::six_satellites(0.0));
+  write_file("rover.rnx", testing::six_satellites(2.0));
+  const std::vector<std::string> ids = {"G01", "G03", "G04", "G05", "G06"};
+  write_file("noon.sp3", testing::sp3_file('c', 0, 12, 900, 12, ids));
+  const std::string day = testing::sp3_file('c', 0, 8, 900, 36, ids);
+  write_file("day.sp3", day);
+  std::string changed = day;
+  changed.replace(changed.find("PG03", changed.find("*  2021  3 19 10 15")) + 4, 1, "9");
+  write_file("changed.sp3", changed);
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string phrase;
+  } cases[] = {
+      {"empty window", {"--start", "2021-03-19T13:00"}, 1,
+       "dovra-merge: rover.rnx: no common epoch within --start/--end (2021-03-19 13:00:00 to the "
+       "end): the 20 common epochs lie 2021-03-19 12:00:00 to 2021-03-19 12:09:30\n"},
+      {"interval finer than the data", {"--interval", "0.5"}, 1,
+       "dovra-merge: base.rnx: --interval 0.5 s is finer than the data's spacing of 30 s: give "
+       "the spacing or a multiple of it to decimate\n"},
+      {"interval off the data", {"--interval", "45"}, 1,
+       "dovra-merge: base.rnx: --interval 45 s is not a multiple of the data's spacing of 30 s"},
+      {"interval a multiple", {"--interval", "60"}, 0, "tarsel.out: 10 common epochs on the 60 s grid"},
+      {"first epoch at the table's", {"--orbit", "noon.sp3"}, 0,
+       "dovra-merge: note: the first epoch (2021-03-19 12:00:00) lies at the orbit table's first "
+       "epoch; its signals' transmission time is before the table, so dovra gives it no "
+       "solution\n"},
+      {"same product twice", {"--orbit", "day.sp3", "--orbit", "day.sp3"}, 0,
+       "36 duplicate epochs dropped\n"},
+      {"two products that differ", {"--orbit", "day.sp3", "--orbit", "changed.sp3"}, 0,
+       "36 duplicate epochs dropped\ndovra-merge: warning: 1 epochs given twice by the orbit "
+       "files differ (the first at 2021-03-19 10:15:00); the values of the file given first are "
+       "kept\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> arguments = {"-C", c.name, "base.rnx", "rover.rnx"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const RunResult run = run_program(MERGE, arguments);
+    EXPECT_EQ(run.exit_status, c.status) << run.standard_error;
+    EXPECT_NE(run.standard_error.find(c.phrase), std::string::npos) << run.standard_error;
+  }
+  // Orbits of the file given first are the ones written.
+  EXPECT_EQ(read_file("two products that differ/orbit.sp3"),
+            read_file("same product twice/orbit.sp3"));
+}
+
 TEST(MergeRun, AFailedMergeLeavesTheOutputsItWouldHaveReplaced) {
   ScratchDir scratch;
   write_file("base.rnx", small_rinex(4, 0.0));
