@@ -60,11 +60,13 @@ std::string summary_text(const StationSeries& series) {
   if (gaps.count == 0) {
     fmt::format_to(out, "Gaps                none\n");
   } else {
-    fmt::format_to(
-        out,
-        "Gaps                {} days without a result in {} gap{}, the longest {} days from {}\n",
-        gaps.missing_days, gaps.count, gaps.count == 1 ? "" : "s", gaps.longest,
-        date_of(gaps.longest_first));
+    const auto days_text = [](std::int64_t n) {
+      return fmt::format("{} day{}", n, n == 1 ? "" : "s");
+    };
+    fmt::format_to(out,
+                   "Gaps                {} without a result in {} gap{}, the longest {} from {}\n",
+                   days_text(gaps.missing_days), gaps.count, gaps.count == 1 ? "" : "s",
+                   days_text(gaps.longest), date_of(gaps.longest_first));
   }
   const StationReference& reference = series.reference;
   fmt::format_to(out, "Reference           {}, {}, {} m ({} deg, {} deg, {} m), {}\n",

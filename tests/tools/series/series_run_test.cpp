@@ -99,7 +99,7 @@ TEST(SeriesRun, JobFoldersGiveEachStationItsFiles) {
   const std::string summary = read_file("series/rov1.trend.txt");
   EXPECT_TRUE(contains(summary,
                        "Gaps                199 days without a result in 199 gaps, "
-                       "the longest 1 days from 2024-03-11\n"))
+                       "the longest 1 day from 2024-03-11\n"))
       << summary;
   EXPECT_TRUE(contains(summary, "the mean of the first day, 2024-03-10")) << summary;
   EXPECT_TRUE(contains(summary, "north                 3.00")) << summary;
