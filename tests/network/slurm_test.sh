@@ -157,6 +157,46 @@ XDG_CACHE_HOME=$chunked/cache timeout 300 sbatch --wait --quiet "$chunked/run-ch
 python3 "$source_dir/tests/network/compare_chunks.py" "$scratch/single" "$chunked" || status=$?
 form_end=$(date +%s.%N)
 echo "chunked: $(python3 -c "print(f'{$form_end - $form_begin:.1f}')") s"
+# With DOVRA_SLURM_MEASURE=N: the cost of N baseline-days (one simulated day's files under N
+# job names, plot=false) in each form: one job a task, 30 jobs a group, chunks of 30.
+if [ -n "${DOVRA_SLURM_MEASURE:-}" ] && [ $status = 0 ]; then
+  measure=$scratch/measure
+  rm -rf "$measure"
+  mkdir -p "$measure"
+  data=$scratch/single/data
+  printf 'job\tbase\trover\torbit\n' > "$measure/jobs.tsv"
+  for i in $(seq "$DOVRA_SLURM_MEASURE"); do
+    printf 'm%04d\t%s\t%s\t%s\n' "$i" "$data/base0700.24o" "$data/rov10700.24o" \
+      "$data/sim070.sp3" >> "$measure/jobs.tsv"
+  done
+  seconds() { python3 -c "import sys; print(f'{float(sys.argv[2]) - float(sys.argv[1]):.1f}')" "$@"; }
+  for form in single grouped; do
+    mkdir -p "$measure/$form"
+    extra=()
+    [ $form = grouped ] && extra=(--group-components baseline=30)
+    form_begin=$(date +%s.%N)
+    (cd "$measure/$form" && timeout 900 snakemake -s "$source_dir/workflow/Snakefile" \
+      --profile "$source_dir/workflow/profiles/slurm" "${extra[@]}" \
+      --config "jobs=$measure/jobs.tsv" "bindir=$build_dir" plot=false > run.log 2>&1) || status=$?
+    echo "measured, $form: $DOVRA_SLURM_MEASURE jobs in $(seconds "$form_begin" "$(date +%s.%N)") s"
+  done
+  python3 - "$measure/jobs.tsv" "$measure/chunks" <<'PY'
+import os, sys
+lines = open(sys.argv[1]).read().splitlines()
+for number, start in enumerate(range(1, len(lines), 30), start=1):
+    os.makedirs(f"{sys.argv[2]}/chunk-{number:04d}")
+    with open(f"{sys.argv[2]}/chunk-{number:04d}/jobs.tsv", "w") as table:
+        table.write("\n".join([lines[0]] + lines[start:start + 30]) + "\n")
+PY
+  chunks=$(ls -d "$measure/chunks"/chunk-* | wc -l)
+  form_begin=$(date +%s.%N)
+  timeout 900 sbatch --wait --quiet --array=1-"$chunks" --cpus-per-task=1 --mem=500M \
+    --output="$measure/chunks/%a.log" --wrap "c=\$(printf '$measure/chunks/chunk-%04d' \
+    \$SLURM_ARRAY_TASK_ID); snakemake -s '$source_dir/workflow/Snakefile' -d \$c --cores 1 \
+    --config jobs=\$c/jobs.tsv bindir='$build_dir' plot=false" || status=$?
+  echo "measured, chunked: $DOVRA_SLURM_MEASURE jobs in $(seconds "$form_begin" "$(date +%s.%N)") s"
+fi
+
 end=$(date +%s.%N)
 echo "total $(python3 -c "print(f'{$end - $begin:.1f}')") s"
 if [ $status = 0 ] && [ $keep_scratch = no ]; then
