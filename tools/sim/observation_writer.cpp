@@ -223,9 +223,14 @@ void write_observation_file(const Scenario& scenario, TextFile& file, Observatio
           p2[s] = on_millimetre_grid(p2[s]);
         }
         // A set the receiver did not deliver has no line in its RINEX file.
-        station_observations[s][station_counts[s]++] = {
-            orbit.prn,          c1[s],        l1[s], p2[s], l2[s], set_errors.l1_lost,
-            set_errors.l2_lost, set_errors.s1};
+        station_observations[s][station_counts[s]++] = {.prn = orbit.prn,
+                                                        .c1 = c1[s],
+                                                        .l1 = l1[s],
+                                                        .p2 = p2[s],
+                                                        .l2 = l2[s],
+                                                        .l1_lost = set_errors.l1_lost,
+                                                        .l2_lost = set_errors.l2_lost,
+                                                        .s1 = set_errors.s1};
       }
       file.put_integer(orbit.prn);
       const double* columns[4] = {c1, l1, p2, l2};
