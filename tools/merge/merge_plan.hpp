@@ -19,6 +19,7 @@ namespace dovra::merge {
 struct Station {
   ObservationFile file;
   Vec3 position;  // m, Earth-fixed: the option, else the header's APPROX POSITION XYZ
+  std::string position_source;  // "--base-position", "APPROX POSITION XYZ of FILE", ...
 };
 
 // One epoch block of tarsel.out: the common epoch and the satellites chosen for it.
@@ -30,6 +31,7 @@ struct EpochBlock {
 struct MergePlan {
   // Read stations: station 0 is the base, 1 the rover.
   Station stations[2];
+  bool same_file_twice = false;  // base and rover are one file (or links to one)
   // Pair on the grid.
   PairingRules rules;
   PairingCounts pairing_counts;

@@ -23,6 +23,7 @@
 #include "tarsel_writer.hpp"
 #include "tools/common/atomic_output_file.hpp"
 #include "tools/common/folder_lock.hpp"
+#include "tools/common/same_file.hpp"
 
 namespace dovra::merge {
 
@@ -39,6 +40,8 @@ void read_stations(const MergeOptions& options, MergePlan& plan) {
   const std::string* paths[2] = {&options.base_path, &options.rover_path};
   const std::optional<Vec3>* positions[2] = {&options.base_position, &options.rover_position};
   const char* position_options[2] = {"--base-position", "--rover-position"};
+  const std::string* position_sources[2] = {&options.base_position_source,
+                                            &options.rover_position_source};
   for (int s = 0; s < 2; ++s) {
     Station& station = plan.stations[s];
     station.file = read_observation_file(*paths[s], choice);
@@ -48,14 +51,17 @@ void read_stations(const MergeOptions& options, MergePlan& plan) {
     }
     if (positions[s]->has_value()) {
       station.position = **positions[s];
+      station.position_source = *position_sources[s];
     } else if (f.has_position) {
       station.position = f.approx_position;
+      station.position_source = "APPROX POSITION XYZ of " + file_name(f.path);
     } else {
       throw InputError(f.path, 0,
                        std::string("no APPROX POSITION XYZ in the header: give ") +
                            position_options[s] + " X,Y,Z");
     }
   }
+  plan.same_file_twice = tools::same_file(options.base_path, options.rover_path);
 }
 
 // The common epochs on the grid: the given interval or the coarser of the two files' own

@@ -55,6 +55,31 @@ void print_file(const char* role, const ObservationFile& f) {
     fmt::print(stderr, ", {} cycle-slip records skipped", f.counts.cycle_slip_records);
   }
   std::fputc('\n', stderr);
+  if (f.counts.repeated_satellites > 0) {
+    fmt::print(stderr,
+               "dovra-merge: warning: {}: {} satellite records repeat a satellite already listed "
+               "in their epoch; the later record of each is used\n",
+               file_name(f.path), f.counts.repeated_satellites);
+  }
+  if (f.counts.type_count_mismatches > 0) {
+    fmt::print(stderr,
+               "dovra-merge: warning: {}: {} GPS observation-type header(s) whose count "
+               "disagrees with the types listed (the first {}); the count is read\n",
+               file_name(f.path), f.counts.type_count_mismatches,
+               f.counts.first_type_count_mismatch);
+  }
+}
+
+void print_stations(const MergePlan& plan) {
+  const Station& base = plan.stations[0];
+  fmt::print(stderr, "dovra-merge: base position {:.4f} {:.4f} {:.4f} (from {})\n",
+             base.position.x, base.position.y, base.position.z, base.position_source);
+  if (plan.same_file_twice) {
+    fmt::print(stderr,
+               "dovra-merge: warning: base and rover are the same file ({}): the baseline is "
+               "zero and says nothing about either receiver\n",
+               file_name(plan.rover().path));
+  }
 }
 
 void print_epochs(const MergePlan& plan) {
@@ -175,6 +200,7 @@ std::string seconds_label(std::int64_t nanoseconds) { return exact_seconds(nanos
 
 void print_summary(const MergeOptions& options, const MergePlan& plan) {
   for (int s = 0; s < 2; ++s) print_file(ROLES[s], plan.stations[s].file);
+  print_stations(plan);
   print_epochs(plan);
   print_dropped(options, plan);
   if (plan.have_orbits) {

@@ -2,6 +2,7 @@
 #include "observation_file.hpp"
 
 #include <algorithm>
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -90,6 +91,7 @@ class Reader {
     while (next(line)) {
       const std::string label = label_of(line);
       if (label == "END OF HEADER") {
+        finish_type_list();
         ended = true;
         break;
       }
@@ -132,30 +134,53 @@ class Reader {
       time_system_ = std::string(trim(columns(line, 44, 16)).substr(0, 3));
     } else if (label == "# / TYPES OF OBSERV" && !rinex3_) {
       if (const auto count = integer_field(columns(line, 0, 6))) {
+        finish_type_list();
         types_.clear();
         pending_types_ = *count;
+        announced_types_ = *count;
+        listed_types_ = 0;
+        in_type_list_ = true;
       }
-      for (int j = 0; j < 9 && pending_types_ > 0; ++j) {
+      for (int j = 0; j < 9; ++j) {
         const std::string_view type = trim(columns(line, 6 + 6 * static_cast<std::size_t>(j), 6));
         if (type.empty()) continue;
+        ++listed_types_;
+        if (pending_types_ == 0) continue;
         types_.emplace_back(type);
         --pending_types_;
       }
     } else if (label == "SYS / # / OBS TYPES" && rinex3_) {
       if (!line.empty() && line[0] != ' ') {
+        finish_type_list();
         types_system_ = line[0];
         const auto count = integer_field(columns(line, 3, 3));
         if (!count || *count < 0) fail("unreadable SYS / # / OBS TYPES count");
         pending_types_ = *count;
         if (types_system_ == 'G') types_.clear();
+        announced_types_ = *count;
+        listed_types_ = 0;
+        in_type_list_ = types_system_ == 'G';
       }
-      for (int j = 0; j < 13 && pending_types_ > 0; ++j) {
+      for (int j = 0; j < 13; ++j) {
         const std::string_view type = trim(columns(line, 6 + 4 * static_cast<std::size_t>(j), 4));
         if (type.empty()) continue;
+        ++listed_types_;
+        if (pending_types_ == 0) continue;
         if (types_system_ == 'G') types_.emplace_back(type);
         --pending_types_;
       }
     }
+  }
+
+  // At the end of a GPS observation-type list: its count against the types it lists.
+  void finish_type_list() {
+    if (in_type_list_ && listed_types_ != announced_types_) {
+      if (file_.counts.type_count_mismatches++ == 0) {
+        file_.counts.first_type_count_mismatch = "announces " + std::to_string(announced_types_) +
+                                                 " types, lists " + std::to_string(listed_types_);
+      }
+    }
+    in_type_list_ = false;
   }
 
   int index_of(const std::string& type) const {
@@ -269,6 +294,10 @@ class Reader {
       observation.values[static_cast<std::size_t>(q)] = *value;
     }
     hold_memory(sizeof observation, source_.path(), first_line);
+    if (prn >= 0 && prn < 100) {
+      if (in_epoch_[static_cast<std::size_t>(prn)]) ++file_.counts.repeated_satellites;
+      in_epoch_[static_cast<std::size_t>(prn)] = true;
+    }
     file_.satellites.push_back(observation);
   }
 
@@ -342,6 +371,7 @@ class Reader {
     ObservationEpoch epoch;
     epoch.time = *time;
     epoch.first = static_cast<std::uint32_t>(file_.satellites.size());
+    in_epoch_.reset();
     for (const auto& [system, prn] : list) {
       std::string data;
       const std::int64_t first_line = source_.line_number() + 1;
@@ -379,6 +409,7 @@ class Reader {
     ObservationEpoch epoch;
     epoch.time = *time;
     epoch.first = static_cast<std::uint32_t>(file_.satellites.size());
+    in_epoch_.reset();
     for (int k = 0; k < count; ++k) {
       require_next(line, "an epoch's observations");
       if (!line.empty() && line[0] == '>') fail("epoch record met before the epoch's satellites");
@@ -406,6 +437,11 @@ class Reader {
   std::string time_system_;
   std::vector<std::string> types_;  // GPS observation types in file order
   int slot_[4] = {-1, -1, -1, -1};
+  // The GPS observation-type list being read: its count, the types it lists, whether it is one.
+  int announced_types_ = 0;
+  int listed_types_ = 0;
+  bool in_type_list_ = false;
+  std::bitset<100> in_epoch_;  // satellites met in the epoch being read
 };
 
 }  // namespace

@@ -35,6 +35,12 @@ struct ReadCounts {
   std::int64_t event_records = 0;       // epochs with flags 2-5 (header lines skipped with them)
   std::int64_t cycle_slip_records = 0;  // flag 6
   std::int64_t other_system_lines = 0;  // satellites of systems other than GPS
+  std::int64_t repeated_satellites = 0; // a GPS satellite's second record in one epoch (the
+                                        // later record is the one used)
+  // GPS observation-type headers whose count disagrees with the types listed (the count is
+  // read: the types beyond it are left out, the missing ones read as absent), and the first.
+  std::int64_t type_count_mismatches = 0;
+  std::string first_type_count_mismatch;  // "announces 5 types, lists 6"
 };
 
 // Which of the file's observation types fill the four observables. `code` is the option

@@ -209,6 +209,63 @@ TEST(MergeRun, MessagesSayWhatHappened) {
             read_file("same product twice/orbit.sp3"));
 }
 
+TEST(MergeRun, DoubtfulInputsAreWarnedOfAndTheBasePositionNamed) {
+  ScratchDir scratch;
+  const std::string base = small_rinex(4, 0.0);
+  write_file("base.rnx", base);
+  write_file("rover.rnx", small_rinex(4, 100.0));
+  std::filesystem::create_symlink("base.rnx", "link.rnx");
+  std::string twice = small_rinex(4, 100.0);
+  const std::size_t g13 = twice.find("G13");
+  twice.insert(twice.find('\n', g13) + 1, twice.substr(g13, twice.find('\n', g13) + 1 - g13));
+  twice.replace(twice.find("  0  2\n", twice.find("> ")), 7, "  0  3\n");
+  write_file("twice.rnx", twice);
+  std::string miscounted = small_rinex(4, 100.0);
+  miscounted.replace(miscounted.find("G    2 C1C L1C"), 14, "G    3 C1C L1C");
+  write_file("miscounted.rnx", miscounted);
+  const std::string header_position =
+      "dovra-merge: base position -3959406.8860 3385707.4284 3667527.6518 (from APPROX POSITION "
+      "XYZ of base.rnx)\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> phrases;
+  } cases[] = {
+      {"sound", {"base.rnx", "rover.rnx"}, {header_position}},
+      {"one file twice", {"base.rnx", "base.rnx"},
+       {"dovra-merge: warning: base and rover are the same file (base.rnx): the baseline is zero "
+        "and says nothing about either receiver\n"}},
+      {"a link to the base as rover", {"base.rnx", "link.rnx"},
+       {"dovra-merge: warning: base and rover are the same file (link.rnx)"}},
+      {"a satellite twice in an epoch", {"base.rnx", "twice.rnx"},
+       {"dovra-merge: warning: twice.rnx: 1 satellite records repeat a satellite already listed "
+        "in their epoch; the later record of each is used\n"}},
+      {"a type count that disagrees", {"base.rnx", "miscounted.rnx"},
+       {"dovra-merge: warning: miscounted.rnx: 1 GPS observation-type header(s) whose count "
+        "disagrees with the types listed (the first announces 3 types, lists 2); the count is "
+        "read\n"}},
+      {"the base position given", {"-b", BASE_XYZ, "base.rnx", "rover.rnx"},
+       {"dovra-merge: base position -3959400.6310 3385704.5330 3667523.1110 (from "
+        "--base-position)\n"}},
+      {"the base position geodetic", {"--base-geodetic", "47, 8, 500", "base.rnx", "rover.rnx"},
+       {"dovra-merge: base position 4315616.6726 606520.3694 4642130.4657 (from --base-geodetic "
+        "47, 8, 500)\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> arguments = {"-C", c.name};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const RunResult run = run_program(MERGE, arguments);
+    EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+    for (const std::string& phrase : c.phrases) {
+      EXPECT_NE(run.standard_error.find(phrase), std::string::npos) << run.standard_error;
+    }
+    const bool warned = run.standard_error.find("warning") != std::string::npos;
+    EXPECT_EQ(warned, std::string(c.name).find("base position") == std::string::npos &&
+                          std::string(c.name) != "sound");
+  }
+}
+
 TEST(MergeRun, AFailedMergeLeavesTheOutputsItWouldHaveReplaced) {
   ScratchDir scratch;
   write_file("base.rnx", small_rinex(4, 0.0));
