@@ -168,7 +168,9 @@ TEST(MergeRun, MessagesSayWhatHappened) {
   const std::string day = testing::sp3_file('c', 0, 8, 900, 36, ids);
   write_file("day.sp3", day);
   std::string changed = day;
-  changed.replace(changed.find("PG03", changed.find("*  2021  3 19 10 15")) + 4, 1, "9");
+  // One clock of one epoch: its last digit.
+  const std::size_t g03 = changed.find("PG03", changed.find("*  2021  3 19 10 15"));
+  changed[changed.find('\n', g03) - 1] = '9';
   write_file("changed.sp3", changed);
   const struct {
     const char* name;
@@ -204,9 +206,10 @@ TEST(MergeRun, MessagesSayWhatHappened) {
     EXPECT_EQ(run.exit_status, c.status) << run.standard_error;
     EXPECT_NE(run.standard_error.find(c.phrase), std::string::npos) << run.standard_error;
   }
-  // Orbits of the file given first are the ones written.
-  EXPECT_EQ(read_file("two products that differ/orbit.sp3"),
-            read_file("same product twice/orbit.sp3"));
+  // Orbits of the file given first are the ones written (the header names both files).
+  const std::string kept = read_file("two products that differ/orbit.sp3");
+  const std::string first = read_file("same product twice/orbit.sp3");
+  EXPECT_TRUE(kept.substr(kept.find("\n*  ")) == first.substr(first.find("\n*  ")));
 }
 
 TEST(MergeRun, DoubtfulInputsAreWarnedOfAndTheBasePositionNamed) {
