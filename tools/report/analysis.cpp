@@ -42,6 +42,43 @@ std::string statistics_row(const char* name, const ComponentStatistics& values, 
 
 }  // namespace
 
+OffsetStatistics offset_statistics(const std::vector<Enu>& offsets) {
+  std::vector<double> north, east, up, horizontal, spatial;
+  for (auto* series : {&north, &east, &up, &horizontal, &spatial}) series->reserve(offsets.size());
+  for (const Enu& offset : offsets) {
+    north.push_back(offset.north);
+    east.push_back(offset.east);
+    up.push_back(offset.up);
+    horizontal.push_back(std::hypot(offset.north, offset.east));
+    spatial.push_back(
+        std::sqrt(offset.north * offset.north + offset.east * offset.east + offset.up * offset.up));
+  }
+  OffsetStatistics statistics;
+  statistics.north = component_statistics(north);
+  statistics.east = component_statistics(east);
+  statistics.up = component_statistics(up);
+  statistics.horizontal = component_statistics(horizontal);
+  statistics.spatial = component_statistics(spatial);
+  statistics.horizontal_95 = nearest_rank_percentile(std::move(horizontal), 95.0);
+  statistics.spatial_95 = nearest_rank_percentile(std::move(spatial), 95.0);
+  return statistics;
+}
+
+std::string format_offset_table(const std::string& title, const OffsetStatistics& statistics) {
+  std::string text = title + "\n";
+  text += fmt::format("  {:<10} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "", "mean", "std dev", "rms",
+                      "min", "max");
+  const bool single = statistics.north.count == 1;
+  text += statistics_row("north", statistics.north, single);
+  text += statistics_row("east", statistics.east, single);
+  text += statistics_row("up", statistics.up, single);
+  text += statistics_row("horizontal", statistics.horizontal, single);
+  text += statistics_row("3-D", statistics.spatial, single);
+  text += fmt::format("  95th percentile (nearest rank): horizontal {:.3f} m, 3-D {:.3f} m\n",
+                      statistics.horizontal_95, statistics.spatial_95);
+  return text;
+}
+
 Analysis analyse(const std::vector<ResultEpoch>& epochs,
                  const std::optional<Reference>& reference) {
   Analysis analysis;
@@ -74,26 +111,11 @@ Analysis analyse(const std::vector<ResultEpoch>& epochs,
   }
 
   const LocalFrame frame(analysis.reference.cartesian);
-  std::vector<double> north, east, up, horizontal, spatial;
-  for (auto* series : {&north, &east, &up, &horizontal, &spatial}) series->reserve(epochs.size());
   analysis.offsets.reserve(epochs.size());
   for (const Vec3& position : analysis.positions) {
-    const Enu offset = frame.to_local(position);
-    analysis.offsets.push_back(offset);
-    north.push_back(offset.north);
-    east.push_back(offset.east);
-    up.push_back(offset.up);
-    horizontal.push_back(std::hypot(offset.north, offset.east));
-    spatial.push_back(
-        std::sqrt(offset.north * offset.north + offset.east * offset.east + offset.up * offset.up));
+    analysis.offsets.push_back(frame.to_local(position));
   }
-  analysis.north = component_statistics(north);
-  analysis.east = component_statistics(east);
-  analysis.up = component_statistics(up);
-  analysis.horizontal = component_statistics(horizontal);
-  analysis.spatial = component_statistics(spatial);
-  analysis.horizontal_95 = nearest_rank_percentile(std::move(horizontal), 95.0);
-  analysis.spatial_95 = nearest_rank_percentile(std::move(spatial), 95.0);
+  static_cast<OffsetStatistics&>(analysis) = offset_statistics(analysis.offsets);
   analysis.time_line = analyse_time_line(times);
 
   std::vector<int> counts;
@@ -205,17 +227,9 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
     line("", geodetic_text(analysis.reference.geodetic));
     line("", cartesian_text(analysis.reference.cartesian));
   }
-  text += "\nOffsets from the reference in its local north/east/up frame (WGS 84), metres\n";
-  text += fmt::format("  {:<10} {:>9} {:>9} {:>9} {:>9} {:>9}\n", "", "mean", "std dev", "rms",
-                      "min", "max");
-  const bool single = epochs.size() == 1;
-  text += statistics_row("north", analysis.north, single);
-  text += statistics_row("east", analysis.east, single);
-  text += statistics_row("up", analysis.up, single);
-  text += statistics_row("horizontal", analysis.horizontal, single);
-  text += statistics_row("3-D", analysis.spatial, single);
-  text += fmt::format("  95th percentile (nearest rank): horizontal {:.3f} m, 3-D {:.3f} m\n",
-                      analysis.horizontal_95, analysis.spatial_95);
+  text += "\n" + format_offset_table(
+                     "Offsets from the reference in its local north/east/up frame (WGS 84), metres",
+                     analysis);
   return text;
 }
 

@@ -21,12 +21,8 @@ struct Reference {
   std::string source;  // for the text: "mean position", "--reference", "truth.txt" ...
 };
 
-struct Analysis {
-  std::vector<Vec3> positions;  // Earth-fixed, one per epoch
-  std::vector<Enu> offsets;     // position minus reference, in the reference's local frame
-  Vec3 mean_position;
-  Geodetic mean_geodetic;
-  Reference reference;
+// The statistics of a series of north/east/up offsets (m).
+struct OffsetStatistics {
   ComponentStatistics north;
   ComponentStatistics east;
   ComponentStatistics up;
@@ -34,6 +30,22 @@ struct Analysis {
   ComponentStatistics spatial;     // sqrt(north² + east² + up²)
   double horizontal_95 = 0.0;      // m, nearest-rank 95th percentile
   double spatial_95 = 0.0;         // m
+};
+// `offsets` must not be empty.
+OffsetStatistics offset_statistics(const std::vector<Enu>& offsets);
+
+// The table of `statistics` as the summary prints it: the title line, a column header, one row
+// per component (mean, standard deviation, RMS, minimum, maximum; the deviation '-' for a
+// single offset) and the 95th percentiles; lines ending in LF.
+std::string format_offset_table(const std::string& title, const OffsetStatistics& statistics);
+
+// The analysis of a result file; its offset statistics are those of `offsets`.
+struct Analysis : OffsetStatistics {
+  std::vector<Vec3> positions;  // Earth-fixed, one per epoch
+  std::vector<Enu> offsets;     // position minus reference, in the reference's local frame
+  Vec3 mean_position;
+  Geodetic mean_geodetic;
+  Reference reference;
   TimeLine time_line;
   int fewest_double_differences = 0;
   int median_double_differences = 0;  // the lower middle value for an even count

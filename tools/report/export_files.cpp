@@ -89,10 +89,41 @@ std::string geojson_text(const ReportContext& context, const std::vector<ResultE
   return text;
 }
 
+std::string solution_text(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
+                          const Analysis& analysis) {
+  const tools::CalendarDate& date = *context.date;
+  const auto header_time = [&](double seconds) {
+    std::string time = format_solution_time(date, seconds);
+    time.resize(time.size() - 2);  // the tenth of a second, as such headers write it
+    return time + " GPST (" + format_gps_week_time(date, seconds) + ")";
+  };
+  std::string text = "% program   : dovra (solution written by dovra-report)\n";
+  text += "% inp file  : " + context.result_path + "\n";
+  text += "% obs start : " + header_time(epochs.front().time) + "\n";
+  text += "% obs end   : " + header_time(epochs.back().time) + "\n";
+  text +=
+      "%\n"
+      "% (x/y/z-ecef=WGS84,Q=1:fix,2:float,3:sbas,4:dgps,5:single,6:ppp,ns=# of satellites)\n"
+      "%  GPST                      x-ecef(m)      y-ecef(m)      z-ecef(m)   Q  ns   sdx(m)   "
+      "sdy(m)   sdz(m)  sdxy(m)  sdyz(m)  sdzx(m) age(s)  ratio\n";
+  text.reserve(text.size() + epochs.size() * 150);
+  constexpr int CODE_DIFFERENTIAL = 4;  // the format's quality of a DGPS solution
+  for (std::size_t i = 0; i < epochs.size(); ++i) {
+    const Vec3& position = analysis.positions[i];
+    text += format_solution_time(date, epochs[i].time);
+    fmt::format_to(std::back_inserter(text),
+                   "{:15.4f}{:15.4f}{:15.4f}{:4}{:4}{:9.4f}{:9.4f}{:9.4f}{:9.4f}{:9.4f}{:9.4f}"
+                   "{:7.2f}{:7.1f}\n",
+                   position.x, position.y, position.z, CODE_DIFFERENTIAL,
+                   epochs[i].double_differences + 1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+  }
+  return text;
+}
+
 bool write_text_file(const std::string& path, const std::string& text, std::string& error) {
   tools::AtomicOutputFile out(path);
   if (out.write(text) && out.commit()) return true;
-  error = path + ": cannot be written";
+  error = path + ": " + out.error();
   return false;
 }
 

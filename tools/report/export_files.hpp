@@ -20,8 +20,18 @@ std::string csv_text(const ReportContext& context, const std::vector<ResultEpoch
 std::string geojson_text(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
                          const Analysis& analysis);
 
+// The solution-format text of the result (the format of carrier-phase processors' ".pos"
+// files, which their plotting and analysis tools read): '%' header lines naming the program,
+// the result file, the first and last epoch and the columns, then one line per epoch
+// "YYYY/MM/DD hh:mm:ss.sss" (GPS time) with x, y, z (m, Earth-fixed, 0.1 mm), quality 4 (a
+// code-differential solution), the satellites (double differences + 1), the six standard
+// deviations 0 (dovra does not estimate them), age 0 and ratio 0. `context.date` must be set.
+std::string solution_text(const ReportContext& context, const std::vector<ResultEpoch>& epochs,
+                          const Analysis& analysis);
+
 // Writes `text` to `path`, whole or not at all (under a temporary name renamed over `path`
-// when complete); false with the one-line `error` "PATH: cannot be written" if it cannot.
+// when complete); false with the one-line `error` "PATH: REASON" if it cannot, REASON as
+// tools::AtomicOutputFile::error() gives it ("cannot be written: No space left on device").
 bool write_text_file(const std::string& path, const std::string& text, std::string& error);
 
 // `text` as a JSON string literal, quotes included.

@@ -2,10 +2,14 @@
 // simulator's truth file.
 #include "input_files.hpp"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -35,6 +39,18 @@ bool parse_integer(std::string_view text, int& value) {
   return parsed.has_value();
 }
 
+constexpr std::size_t READ_CHUNK_BYTES = 64 * 1024;
+
+// What a file that is not a regular file is, for a message.
+const char* file_kind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a file of data";
+}
+
 bool parse_double(std::string_view text, double& value) {
   const auto parsed = parse_real_field(text);
   if (parsed) value = *parsed;
@@ -53,34 +69,62 @@ bool has_leading_plus(std::string_view text) {
   return false;
 }
 
-bool read_whole_file(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return false;
-  bytes = buffer.str();
-  return true;
-}
-
-// Calls `line_action(line_number, line)` for every line of `bytes`, without its LF and CR;
-// stops and returns false as soon as the action does.
-template <typename Action>
-bool for_each_line(std::string_view bytes, Action line_action) {
-  std::size_t number = 0;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line_action(++number, line)) return false;
-  }
-  return true;
-}
-
 std::string format_time(double seconds) { return fmt::format("{:.1f}", seconds); }
 
 }  // namespace
+
+ReadOutcome read_lines(const std::string& path, const LineAction& line_action) {
+  ReadOutcome outcome;
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer, for ever.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) {
+    outcome.absent = errno == ENOENT;
+    outcome.reason = "cannot be read";
+    return outcome;
+  }
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) {
+    outcome.reason = std::string("cannot be read: ") + std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    outcome.reason = std::string("not a regular file (") + file_kind(status.st_mode) +
+                     "); only regular files are read";
+  }
+  std::string pending;
+  std::vector<char> chunk(READ_CHUNK_BYTES);
+  std::size_t number = 0;
+  bool stopped = false;
+  const auto take_line = [&](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    stopped = !line_action(++number, line);
+  };
+  while (outcome.reason.empty() && !stopped) {
+    const ssize_t got = read(descriptor, chunk.data(), chunk.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      outcome.reason = std::string("cannot be read: ") + std::strerror(errno);
+      break;
+    }
+    if (got == 0) {
+      if (!pending.empty()) take_line(pending);
+      break;
+    }
+    pending.append(chunk.data(), static_cast<std::size_t>(got));
+    std::string_view rest(pending);
+    for (std::size_t end = rest.find('\n'); end != std::string_view::npos && !stopped;
+         end = rest.find('\n')) {
+      take_line(rest.substr(0, end));
+      rest.remove_prefix(end + 1);
+    }
+    if (stopped) break;
+    if (rest.size() > MAX_LINE_BYTES) {
+      outcome.reason = fmt::format("line {} is longer than {} bytes", number + 1, MAX_LINE_BYTES);
+      break;
+    }
+    pending.erase(0, pending.size() - rest.size());
+  }
+  close(descriptor);
+  return outcome;
+}
 
 std::optional<ResultEpoch> parse_result_line(std::string_view line, std::string& reason) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -114,14 +158,9 @@ std::optional<ResultEpoch> parse_result_line(std::string_view line, std::string&
 
 bool read_result_file(const std::string& path, std::vector<ResultEpoch>& epochs,
                       std::string& error) {
-  std::string bytes;
-  if (!read_whole_file(path, bytes)) {
-    error = path + ": cannot be read";
-    return false;
-  }
   epochs.clear();
-  epochs.reserve(bytes.size() / (RESULT_LINE_LENGTH + 2) + 1);
-  const bool complete = for_each_line(bytes, [&](std::size_t number, std::string_view line) {
+  error.clear();
+  const ReadOutcome outcome = read_lines(path, [&](std::size_t number, std::string_view line) {
     std::string reason;
     const auto epoch = parse_result_line(line, reason);
     if (!epoch) {
@@ -136,7 +175,11 @@ bool read_result_file(const std::string& path, std::vector<ResultEpoch>& epochs,
     epochs.push_back(*epoch);
     return true;
   });
-  if (!complete) return false;
+  if (!error.empty()) return false;
+  if (!outcome.reason.empty()) {
+    error = path + ": " + outcome.reason;
+    return false;
+  }
   if (epochs.empty()) {
     error = path + ": holds no result lines (dovra solved no epoch)";
     return false;
@@ -144,13 +187,26 @@ bool read_result_file(const std::string& path, std::vector<ResultEpoch>& epochs,
   return true;
 }
 
-std::optional<tools::CalendarDate> read_listing_date(const std::string& path) {
-  std::string bytes;
-  if (!read_whole_file(path, bytes)) return std::nullopt;
+namespace {
+
+// The warning for a file beside the result that is there but could not be read whole.
+void set_beside_warning(const std::string& path, const ReadOutcome& outcome, const char* unused,
+                        std::string* warning) {
+  if (warning != nullptr && !outcome.absent) {
+    *warning = path + ": " + outcome.reason + "; " + unused;
+  }
+}
+
+}  // namespace
+
+std::optional<tools::CalendarDate> read_listing_date(const std::string& path,
+                                                     std::string* warning) {
   std::optional<tools::CalendarDate> date;
+  bool has_date_line = false;
   constexpr std::string_view LITERAL = "yr,mo,dy = ";
-  for_each_line(bytes, [&](std::size_t, std::string_view line) {
+  const ReadOutcome outcome = read_lines(path, [&](std::size_t, std::string_view line) {
     if (line.substr(0, LITERAL.size()) != LITERAL || line.size() < 21) return true;
+    has_date_line = true;
     tools::CalendarDate found;
     if (parse_integer(line.substr(11, 4), found.year) &&
         parse_integer(line.substr(15, 3), found.month) &&
@@ -160,23 +216,42 @@ std::optional<tools::CalendarDate> read_listing_date(const std::string& path) {
     }
     return false;
   });
+  constexpr const char* UNUSED = "no reference date taken from it";
+  if (!date && !outcome.reason.empty()) {
+    set_beside_warning(path, outcome, UNUSED, warning);
+  } else if (!date && warning != nullptr) {
+    *warning = path +
+               (has_date_line ? ": its line 'yr,mo,dy = ' holds no valid date; "
+                              : ": holds no line 'yr,mo,dy = ' (not a listing of dovra); ") +
+               UNUSED;
+  }
   return date;
 }
 
-std::optional<ObservationHeader> read_observation_header(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+std::optional<ObservationHeader> read_observation_header(const std::string& path,
+                                                         std::string* warning) {
   std::vector<std::string> lines;
-  for (std::string line; lines.size() < 14 && std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  const ReadOutcome outcome = read_lines(path, [&](std::size_t, std::string_view line) {
+    lines.emplace_back(line);
+    return lines.size() < 14;
+  });
+  constexpr const char* UNUSED = "no station names or processing span taken from it";
+  if (!outcome.reason.empty()) {
+    set_beside_warning(path, outcome, UNUSED, warning);
+    return std::nullopt;
   }
+  const auto not_a_header = [&]() -> std::optional<ObservationHeader> {
+    if (warning != nullptr) {
+      *warning = path + ": does not begin with the header of an observation file; " + UNUSED;
+    }
+    return std::nullopt;
+  };
   // The date record, two station blocks of six records, the span record.
-  if (lines.size() < 13) return std::nullopt;
+  if (lines.size() < 13) return not_a_header();
   ObservationHeader header;
   header.station1 = std::string(tools::trim(std::string_view(lines[1]).substr(0, 4)));
   header.station2 = std::string(tools::trim(std::string_view(lines[7]).substr(0, 4)));
-  if (header.station1.empty() || header.station2.empty()) return std::nullopt;
+  if (header.station1.empty() || header.station2.empty()) return not_a_header();
   if (lines.size() == 14) {
     std::istringstream values(lines[13]);
     std::string token;
@@ -197,13 +272,8 @@ std::optional<ObservationHeader> read_observation_header(const std::string& path
 }
 
 bool read_truth_file(const std::string& path, TruthPosition& truth, std::string& error) {
-  std::string bytes;
-  if (!read_whole_file(path, bytes)) {
-    error = path + ": cannot be read";
-    return false;
-  }
   std::map<std::string, std::string, std::less<>> values;
-  for_each_line(bytes, [&](std::size_t, std::string_view line) {
+  const ReadOutcome outcome = read_lines(path, [&](std::size_t, std::string_view line) {
     line = tools::trim(line);
     if (line.empty() || line.front() == '#') return true;
     const std::size_t equals = line.find('=');
@@ -213,6 +283,10 @@ bool read_truth_file(const std::string& path, TruthPosition& truth, std::string&
     }
     return true;
   });
+  if (!outcome.reason.empty()) {
+    error = path + ": " + outcome.reason;
+    return false;
+  }
   const auto take = [&](const char* const keys[3], double result[3]) {
     for (int i = 0; i < 3; ++i) {
       const auto found = values.find(keys[i]);

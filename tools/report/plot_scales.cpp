@@ -28,7 +28,16 @@ double nice_step(double span, int target_ticks) {
 
 std::vector<double> ticks(double low, double high, double step) {
   std::vector<double> values;
-  for (double k = std::ceil(low / step - 1e-9); k * step <= high + step * 1e-9; k += 1.0) {
+  const double first = std::ceil(low / step - 1e-9);
+  const double last = std::floor(high / step + 1e-9);
+  // Counted before the loop, which steps k by one: beyond 2^52, or with an infinite or NaN
+  // bound, k + 1 == k, and the loop would never end.
+  constexpr double LARGEST_STEPPED = 4503599627370496.0;  // 2^52
+  if (!(step > 0.0) || !(std::fabs(first) < LARGEST_STEPPED) ||
+      !(std::fabs(last) < LARGEST_STEPPED) || last - first >= MAX_TICKS) {
+    return values;
+  }
+  for (double k = first; k * step <= high + step * 1e-9 && values.size() < MAX_TICKS; k += 1.0) {
     values.push_back(k * step);
   }
   return values;

@@ -23,7 +23,12 @@ struct Axis {
 // A "nice" axis step (1, 2 or 5 times a power of ten) of at least span / target_ticks.
 double nice_step(double span, int target_ticks);
 
-// Multiples of `step` within [low, high] (each bound with a tolerance of 1e-9 steps).
+// The most ticks an axis may have; a plot asks for fewer than ten.
+constexpr int MAX_TICKS = 1000;
+
+// Multiples of `step` within [low, high] (each bound with a tolerance of 1e-9 steps). None when
+// there would be MAX_TICKS or more of them, or a bound or the step is not a finite number (a
+// step of zero or below included), so that no range makes the work unbounded.
 std::vector<double> ticks(double low, double high, double step);
 
 // `value` with as many decimals as `step` needs ("0.05" for a step of 0.05, "2" for 2); a value

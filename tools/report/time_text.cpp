@@ -25,14 +25,32 @@ DayAndTenths split_time(double seconds) {
   return {days, tenths - days * TENTHS_PER_DAY};
 }
 
+// The date `days` after `date`.
+tools::CalendarDate day_after(const tools::CalendarDate& date, std::int64_t days) {
+  return tools::date_of_modified_julian_day(tools::modified_julian_day(date) + days);
+}
+
 }  // namespace
 
 std::string format_calendar_time(const tools::CalendarDate& date, double seconds) {
   const auto [days, tenths] = split_time(seconds);
-  const tools::CalendarDate day =
-      tools::date_of_modified_julian_day(tools::modified_julian_day(date) + days);
+  const tools::CalendarDate day = day_after(date, days);
   return fmt::format("{}T{:02}:{:02}:{:02}.{}", tools::date_text(day), tenths / 36000,
                      tenths / 600 % 60, tenths / 10 % 60, tenths % 10);
+}
+
+std::string format_solution_time(const tools::CalendarDate& date, double seconds) {
+  const auto [days, tenths] = split_time(seconds);
+  const tools::CalendarDate day = day_after(date, days);
+  return fmt::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}.{}00", day.year, day.month, day.day,
+                     tenths / 36000, tenths / 600 % 60, tenths / 10 % 60, tenths % 10);
+}
+
+std::string format_gps_week_time(const tools::CalendarDate& date, double seconds) {
+  const auto [days, tenths] = split_time(seconds);
+  const tools::GpsWeekDay week = tools::gps_week_day(tools::modified_julian_day(date) + days);
+  const std::int64_t week_tenths = week.day * TENTHS_PER_DAY + tenths;
+  return fmt::format("week{} {}.{}s", week.week, week_tenths / 10, week_tenths % 10);
 }
 
 std::string format_time_of_day(double seconds, bool with_seconds) {

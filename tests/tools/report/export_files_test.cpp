@@ -27,7 +27,8 @@ TEST(WriteTextFile, ReplacesTheFileWholeOrLeavesIt) {
   ASSERT_TRUE(write_text_file("out.csv", std::string(3'000'000, 'x'), error)) << error;
   EXPECT_EQ(read_file("out.csv").size(), 3'000'000u);
   EXPECT_FALSE(write_text_file("absent/out.csv", "text", error));
-  EXPECT_EQ(error, "absent/out.csv: cannot be written");
+  // The reason is named.
+  EXPECT_EQ(error, "absent/out.csv: cannot be created: No such file or directory");
   std::size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     ++files;

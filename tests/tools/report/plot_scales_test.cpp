@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,31 @@ TEST(Ticks, AreTheMultiplesOfTheStepWithinTheRange) {
   EXPECT_EQ(ticks(3.0, 9.0, 2.0), (std::vector<double>{4.0, 6.0, 8.0}));
   // Bounds that are multiples up to rounding are included.
   EXPECT_EQ(ticks(0.1 * 3, 0.9, 0.3).size(), 3u);
+}
+
+// No range gives more than MAX_TICKS ticks or unbounded work: a reference of 1e200 m once made
+// the loop step k by one past 2^53, where k + 1 == k, and fill 13 GB for ever.
+TEST(Ticks, AreBoundedWhateverTheRange) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    double low, high, step;
+  } cases[] = {
+      // First, so that a loop without a bound fails here instead of running on below.
+      {"a hundred thousand steps", 0.0, 1e5, 1.0},
+      {"just too many", 0.0, MAX_TICKS, 1.0},
+      {"beyond 2^53", 1e17, 1e17 + 64.0, 1.0},
+      {"huge span", -1e200, 1e200, 1e180},
+      {"infinite bound", 0.0, infinity, 1.0},
+      {"NaN bound", std::nan(""), 1.0, 0.1},
+      {"zero step", 0.0, 1.0, 0.0},
+      {"negative step", 0.0, 1.0, -0.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ticks(c.low, c.high, c.step).empty());
+  }
+  EXPECT_EQ(ticks(0.0, MAX_TICKS - 2, 1.0).size(), static_cast<std::size_t>(MAX_TICKS - 1));
 }
 
 TEST(TickLabel, WritesTheDecimalsOfTheStepAndNoNegativeZero) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "local_frame.hpp"
+#include "report_fixtures.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace dovra::report {
@@ -23,30 +24,6 @@ using dovra::testing::run_program;
 using dovra::testing::RunResult;
 using dovra::testing::ScratchDir;
 using dovra::testing::write_file;
-
-RunResult run_report(const std::vector<std::string>& arguments) {
-  return run_program(DOVRA_REPORT_EXECUTABLE, arguments);
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-bool contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-// Three epochs of STA2 at 30 s, then a gap of three epochs, then a fourth; a listing beside.
-constexpr const char* RESULT_FILE =
-    "  7200.0   47.035949737    8.072359456  539.8913   7\r\n"
-    "  7230.0   47.035947713    8.072354408  540.4458   7\r\n"
-    "  7260.0   47.035950035    8.072356674  540.8255   8\r\n"
-    "  7380.0   47.035961358    8.072359171  540.0416   6\r\n";
-constexpr const char* LISTING =
-    " dovra -- dd short range -- 10mar02\r\nyr,mo,dy = 2024  3 10\r\n End of Processing\r\n";
 
 TEST(ReportRun, CommandLineErrorsAreUsageErrors) {
   ScratchDir scratch;
@@ -219,24 +196,6 @@ TEST(ReportRun, GeoJsonHoldsTheTrackAndTheReference) {
             "]}\n");
 }
 
-// A long synthetic session: a day and a half at 1 s with a wobble, an outage and a jump.
-std::string long_result_file(std::size_t epochs) {
-  std::string text;
-  text.reserve(epochs * 54);
-  char line[64];
-  for (std::size_t i = 0; i < epochs; ++i) {
-    if (i >= 50000 && i < 50600) continue;  // ten minutes without solutions
-    const double t = 7200.0 + static_cast<double>(i);
-    const double wobble = std::sin(static_cast<double>(i) * 0.001) * 1e-5;
-    const double noise = static_cast<double>((i * 7919) % 1000) * 1e-8;
-    std::snprintf(line, sizeof line, "%8.1f%15.9f%15.9f%10.4f%4d\r\n", t, 47.0 + wobble + noise,
-                  8.0 - noise, 500.0 + 2.0 * std::cos(static_cast<double>(i) * 0.0003),
-                  static_cast<int>(5 + i / 20000 % 6));
-    text += line;
-  }
-  return text;
-}
-
 TEST(ReportRun, PictureIsSelfContainedSmallAndRenders) {
   ScratchDir scratch;
   write_file("dovra.out", long_result_file(172800));
@@ -311,34 +270,6 @@ TEST(ReportRun, ALongTruthPathKeepsThePictureWellFormed) {
   EXPECT_TRUE(contains(svg, "class=\"small\">Reference: truth file " + escaped + "</text>\n"));
   EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
   expect_well_formed_xml("long.svg");
-}
-
-// Numbers of any size are written in full, in the summary and the CSV: a reference height of
-// 1e250 m gives lines longer than any fixed buffer, which were once cut or overrun.
-TEST(ReportRun, NumbersOfAnyLengthAreWrittenWhole) {
-  ScratchDir scratch;
-  write_file("dovra.out", RESULT_FILE);
-  const RunResult run =
-      run_report({"--no-plot", "--csv", "epochs.csv", "--reference-geodetic", "47,8,1e250"});
-  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
-  const std::vector<std::string> lines = lines_of(run.standard_output);
-  std::size_t rows = 0;
-  for (const std::string& line : lines) {
-    for (const char* row : {"  north ", "  east ", "  up ", "  horizontal ", "  3-D "}) {
-      if (line.rfind(row, 0) == 0) ++rows;
-    }
-    if (line.rfind("                    47.000000000 deg N", 0) == 0) {
-      EXPECT_EQ(line.substr(line.size() - 7), ".0000 m") << line;
-      EXPECT_GT(line.size(), 250u);
-    }
-  }
-  EXPECT_EQ(rows, 5u) << run.standard_output;
-  const std::vector<std::string> csv = lines_of(read_file("epochs.csv"));
-  ASSERT_EQ(csv.size(), 5u);
-  for (const std::string& line : csv) {
-    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 11) << line;
-  }
-  EXPECT_EQ(csv[4].substr(csv[4].size() - 2), ",6");
 }
 
 }  // namespace

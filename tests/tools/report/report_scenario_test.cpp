@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "report_fixtures.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace dovra::report {
@@ -99,20 +100,13 @@ TEST(ReportScenario, ScatterFollowsTheCodeNoiseAskedFor) {
   EXPECT_GT(standard_deviation(half.up), standard_deviation(half.east));
 }
 
-const std::string REAL_DATA = DOVRA_SOURCE_DIR "/../shared/data/real";
-
 TEST(ReportScenario, MovingRoverShowsItsPathInGeoJson) {
   const std::string data = REAL_DATA + "/cssr_3034_sept_2021265";
   if (!std::filesystem::exists(data + "/tarsel.out")) {
     GTEST_SKIP() << "the real datasets are not beside the source tree (" << data << ")";
   }
   ScratchDir scratch;
-  for (const char* name : {"tarsel.out", "orbit.sp3"}) {
-    std::filesystem::copy_file(data + "/" + name, name);
-    std::filesystem::permissions(name, std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
-  }
-  ASSERT_EQ(run_program(DOVRA_EXECUTABLE).exit_status, 0);
+  ASSERT_TRUE(solve_dataset(data));
   const RunResult report = run_program(DOVRA_REPORT_EXECUTABLE, {"--geojson", "track.geojson"});
   ASSERT_EQ(report.exit_status, 0) << report.standard_error;
   EXPECT_NE(report.standard_output.find("Stations            3034 (held fixed) to SEPT"),
