@@ -20,9 +20,9 @@
 #include "export_files.hpp"
 #include "input_files.hpp"
 #include "reference_track.hpp"
-#include "same_file.hpp"
 #include "svg_plot.hpp"
 #include "tools/common/atomic_output_file.hpp"
+#include "tools/common/same_file.hpp"
 #include "tools/common/station_position.hpp"
 #include "tools/common/text_fields.hpp"
 
@@ -133,7 +133,7 @@ std::optional<std::string> output_replacing_input(const std::vector<NamedFile>& 
                                                   const std::vector<NamedFile>& inputs) {
   for (const NamedFile& output : outputs) {
     for (const NamedFile& input : inputs) {
-      if (is_same_file(output.path, input.path)) {
+      if (dovra::tools::same_file(output.path, input.path)) {
         return output.role + " " + output.path + ": is " + input.role + " " + input.path +
                "; an output may not replace an input";
       }
