@@ -289,11 +289,35 @@ void check_orbit_left_in_folder(const MergeOptions& options, const std::filesyst
   }
 }
 
+// An output that is one of the inputs under another name (the base file called tarsel.out in
+// the folder written to, --orbit DIR/orbit.sp3, a link) would be destroyed by the merge that
+// reads it: refused before anything is written.
+void refuse_outputs_over_inputs(const MergeOptions& options, const std::filesystem::path& directory) {
+  std::vector<std::string> inputs = {options.base_path, options.rover_path};
+  inputs.insert(inputs.end(), options.orbit_paths.begin(), options.orbit_paths.end());
+  inputs.insert(inputs.end(), options.nav_paths.begin(), options.nav_paths.end());
+  for (const std::string_view name : {OBSERVATION_FILE, ORBIT_FILE}) {
+    const std::filesystem::path output = directory / name;
+    // Without orbits orbit.sp3 is not written, so it may be an input (it is then only read).
+    if (name == ORBIT_FILE && options.orbit_paths.empty() &&
+        options.nav_paths.empty()) {
+      continue;
+    }
+    if (const auto input = tools::input_behind_output(output, inputs)) {
+      throw InputError(output.string(), 0,
+                       "is the same file as the input " + *input +
+                           ": writing it would destroy that input; write into another folder "
+                           "(-C) or rename the input");
+    }
+  }
+}
+
 // tarsel.out and orbit.sp3 under temporary names, renamed over the targets together when both
 // are whole, under the folder's lock: a merge into the same folder at the same time waits, so
 // that the pair left there is always one merge's.
 void write_outputs(const MergeOptions& options, MergePlan& plan) {
   const std::filesystem::path directory(options.directory);
+  refuse_outputs_over_inputs(options, directory);
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error) {

@@ -1,6 +1,7 @@
-// A merge without orbits into a folder that holds an orbit.sp3: kept only when it covers the
-// observations (or --keep-orbit says so); and the pair committed under the folder's lock, so
-// that merges into one folder at once always leave one merge's pair.
+// What a merge finds in the folder it writes: an orbit.sp3 kept without orbits only when it
+// covers the observations (or --keep-orbit says so); the pair committed under the folder's
+// lock, so that merges into one folder at once always leave one merge's pair; and outputs that
+// are inputs under another name refused.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -115,6 +116,50 @@ TEST(OrbitLeftInFolder, MergesIntoOneFolderAtOnceLeaveOneMergesPair) {
     if (tarsel_day(tarsel) != orbit_day(orbit)) ++mismatched;
   }
   EXPECT_EQ(mismatched, 0);
+}
+
+TEST(OutputsOverInputs, AreRefusedBeforeAnythingIsWritten) {
+  ScratchDir scratch;
+  write_two_days();
+  std::filesystem::create_directories("data");
+  std::filesystem::copy_file("base19.rnx", "data/tarsel.out");
+  std::filesystem::copy_file("orbit19.sp3", "data/orbit.sp3");
+  std::filesystem::create_directories("linked");
+  std::filesystem::create_hard_link("base19.rnx", "linked/tarsel.out");
+  std::filesystem::create_symlink("../orbit19.sp3", "linked/orbit.sp3");
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {"base named tarsel.out", {"-C", "data", "data/tarsel.out", "rover19.rnx"},
+       "dovra-merge: data/tarsel.out: is the same file as the input data/tarsel.out: writing it "
+       "would destroy that input; write into another folder (-C) or rename the input\n"},
+      {"orbits named orbit.sp3",
+       {"-C", "data", "--orbit", "data/orbit.sp3", "base19.rnx", "rover19.rnx"},
+       "dovra-merge: data/orbit.sp3: is the same file as the input data/orbit.sp3: writing it "
+       "would destroy that input; write into another folder (-C) or rename the input\n"},
+      {"a hard link of the base", {"-C", "linked", "base19.rnx", "rover19.rnx"},
+       "dovra-merge: linked/tarsel.out: is the same file as the input base19.rnx: writing it "
+       "would destroy that input; write into another folder (-C) or rename the input\n"},
+      {"a link to the orbits",
+       {"-C", "./linked/", "--orbit", "orbit19.sp3", "rover19.rnx", "rover19.rnx"},
+       "dovra-merge: ./linked/orbit.sp3: is the same file as the input orbit19.sp3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string base = read_file("base19.rnx");
+    const std::string orbits = read_file("orbit19.sp3");
+    const auto run = run_program(DOVRA_MERGE_EXECUTABLE, c.arguments);
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.standard_error.substr(0, c.message.size()), c.message);
+    EXPECT_EQ(read_file("data/tarsel.out"), base);
+    EXPECT_EQ(read_file("data/orbit.sp3"), orbits);
+    EXPECT_EQ(read_file("linked/tarsel.out"), base);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("data")) ++entries;
+    EXPECT_EQ(entries, 2);  // no temporary file, no lock file left
+  }
 }
 
 }  // namespace
