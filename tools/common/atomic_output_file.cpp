@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <string_view>
 
 namespace dovra::tools {
 
@@ -61,8 +62,26 @@ int write_all(int descriptor, std::string_view text, std::optional<std::uint64_t
   return 0;
 }
 
+// "cannot be written: No space left on device", "...: Permission denied", "...: File too
+// large" (the file-size limit, once SIGXFSZ is ignored).
 std::string reason(const char* what, int error_number) {
   return std::string(what) + ": " + std::strerror(error_number);
+}
+
+// ".NAME.XXXXXXXX.tmp" for one of `names`: the temporary names AtomicOutputFile creates.
+bool is_temporary_name(std::string_view file, std::span<const std::string> names) {
+  constexpr std::string_view SUFFIX = ".tmp";
+  constexpr std::size_t RANDOM_LETTERS = 8;
+  for (const std::string& name : names) {
+    const std::size_t length = 1 + name.size() + 1 + RANDOM_LETTERS + SUFFIX.size();
+    if (file.size() != length || file[0] != '.' || file.substr(1, name.size()) != name ||
+        file[1 + name.size()] != '.' || !file.ends_with(SUFFIX)) {
+      continue;
+    }
+    const std::string_view letters = file.substr(2 + name.size(), RANDOM_LETTERS);
+    if (letters.find_first_not_of(NAME_LETTERS) == std::string_view::npos) return true;
+  }
+  return false;
 }
 
 // The temporary files of the outputs not yet committed, for the termination signal handler,
@@ -286,6 +305,26 @@ bool commit_together(std::span<AtomicOutputFile* const> files, std::string& erro
     file->committed_ = true;
   }
   return true;
+}
+
+int remove_stale_temporaries(const std::filesystem::path& folder,
+                             std::span<const std::string> names) {
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) return 0;
+  const std::time_t now = std::time(nullptr);
+  int removed = 0;
+  for (const std::filesystem::directory_entry& entry : entries) {
+    const std::string file = entry.path().filename().string();
+    if (!is_temporary_name(file, names)) continue;
+    struct stat status {};
+    if (::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != ::geteuid() || now - status.st_mtime < STALE_TEMPORARY_AGE) {
+      continue;
+    }
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 void treat_write_signals_as_errors() {

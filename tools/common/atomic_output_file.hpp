@@ -88,6 +88,21 @@ class AtomicOutputFile {
 // set, and `error` holds "NAME: REASON" for it (NAME its target's path).
 bool commit_together(std::span<AtomicOutputFile* const> files, std::string& error);
 
+// How long a temporary file must have stood unmodified before a later run takes it for a
+// killed run's leftover: a live run writes its temporary files without pause and renames them
+// as soon as they are whole, so ten minutes without a change means the run is gone (one
+// stopped for longer, SIGSTOP, finds its file gone and fails to commit; it never commits a
+// partial file).
+constexpr long STALE_TEMPORARY_AGE = 600;  // s
+
+// Removes from `folder` the temporary files that killed runs left of outputs named one of
+// `names` (a run ended by SIGKILL, a power cut, a node lost: no handler runs): names of the form
+// ".NAME.XXXXXXXX.tmp" exactly as AtomicOutputFile makes them, regular files (never links),
+// owned by the user running, and unmodified for STALE_TEMPORARY_AGE or more. Nothing else is
+// touched. Returns how many were removed. Call it under the folder's lock where there is one.
+int remove_stale_temporaries(const std::filesystem::path& folder,
+                             std::span<const std::string> names);
+
 // Ignores SIGXFSZ and SIGPIPE for the process, so that a write beyond the file-size limit or
 // into a closed pipe fails with a reason (EFBIG, EPIPE) instead of killing the program before
 // its temporary files are removed.

@@ -325,6 +325,11 @@ void write_outputs(const MergeOptions& options, MergePlan& plan) {
   }
   const tools::FolderLock lock(directory);
   if (!lock.locked()) throw InputError(lock.path().string(), 0, lock.error());
+  const std::string output_names[] = {std::string(OBSERVATION_FILE), std::string(ORBIT_FILE)};
+  if (const int removed = tools::remove_stale_temporaries(directory, output_names)) {
+    fmt::print(stderr, "dovra-merge: removed {} temporary file(s) that a killed merge left in {}\n",
+               removed, options.directory);
+  }
   if (!plan.have_orbits) check_orbit_left_in_folder(options, directory, plan);
   StationHeader headers[2];
   for (int s = 0; s < 2; ++s) {

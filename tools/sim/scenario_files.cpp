@@ -1,6 +1,7 @@
 // The files of a scenario, written as atomic outputs and committed together.
 #include "scenario_files.hpp"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,12 +39,29 @@ WriteOutcome failed(TextFile& file, std::string& error) {
   return WriteOutcome::WRITE_FAILED;
 }
 
+// The temporary files a killed run of the same scenario's files left in the folder (see
+// remove_stale_temporaries for which), removed with a line on standard error.
+void remove_leftovers(const Scenario& scenario, const std::filesystem::path& folder,
+                      const std::string& directory) {
+  std::vector<std::string> names = {std::string(ORBIT_FILE), std::string(OBSERVATION_FILE),
+                                    std::string(TRUTH_FILE)};
+  for (const std::string& name : scenario.rinex_names) {
+    if (!name.empty()) names.push_back(name);
+  }
+  if (!scenario.navigation_name.empty()) names.push_back(scenario.navigation_name);
+  if (const int removed = tools::remove_stale_temporaries(folder, names)) {
+    std::fprintf(stderr, "dovra-sim: removed %d temporary file(s) that a killed run left in %s\n",
+                 removed, directory.c_str());
+  }
+}
+
 }  // namespace
 
 WriteOutcome write_scenario(const Scenario& scenario, const std::string& directory,
                             std::string& error) {
   const std::filesystem::path folder(directory);
   if (!prepare_directory(folder, directory, error)) return WriteOutcome::BAD_DIRECTORY;
+  remove_leftovers(scenario, folder, directory);
 
   // Every file is written whole before any is renamed; a file not committed removes its
   // temporary file when it goes out of scope, whatever ends the run.

@@ -2,12 +2,14 @@
 #include "tools/common/atomic_output_file.hpp"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,6 +111,40 @@ TEST(AtomicOutputFile, FileSizeLimitIsAWriteErrorWithItsReason) {
   EXPECT_FALSE(committed);
   EXPECT_EQ(error, "cannot be written: File too large");
   EXPECT_TRUE(folder_names().empty());
+}
+
+TEST(AtomicOutputFile, StaleTemporariesOfKilledRunsAreRemovedAndNothingElse) {
+  ScratchDir scratch;
+  const auto age = [](const char* name, long seconds) {
+    const timespec times[2] = {{std::time(nullptr) - seconds, 0}, {std::time(nullptr) - seconds, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, name, times, AT_SYMLINK_NOFOLLOW), 0) << name;
+  };
+  const struct {
+    const char* name;
+    long seconds_old;
+    bool removed;
+  } cases[] = {
+      {".tarsel.out.ab12cd34.tmp", STALE_TEMPORARY_AGE + 60, true},
+      {".orbit.sp3.zzzzzzzz.tmp", STALE_TEMPORARY_AGE, true},
+      {".tarsel.out.ab12cd35.tmp", STALE_TEMPORARY_AGE - 60, false},  // a live run's, perhaps
+      {".tarsel.out.AB12CD34.tmp", STALE_TEMPORARY_AGE + 60, false},  // not the pattern
+      {".tarsel.out.ab12cd3.tmp", STALE_TEMPORARY_AGE + 60, false},
+      {".dovra.out.ab12cd34.tmp", STALE_TEMPORARY_AGE + 60, false},    // another output's
+      {"tarsel.out", STALE_TEMPORARY_AGE + 60, false},
+  };
+  for (const auto& c : cases) {
+    write_file(c.name, "partial\n");
+    age(c.name, c.seconds_old);
+  }
+  std::filesystem::create_symlink("tarsel.out", ".orbit.sp3.linklink.tmp");  // a link: kept
+  age(".orbit.sp3.linklink.tmp", STALE_TEMPORARY_AGE + 60);
+  const std::string names[] = {"tarsel.out", "orbit.sp3"};
+  EXPECT_EQ(remove_stale_temporaries(".", names), 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(std::filesystem::exists(c.name), !c.removed);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(".orbit.sp3.linklink.tmp"));
 }
 
 TEST(AtomicOutputFile, GroupIsRenamedWholeOrNotAtAll) {

@@ -2,15 +2,19 @@
 // covers the observations (or --keep-orbit says so); the pair committed under the folder's
 // lock, so that merges into one folder at once always leave one merge's pair; and outputs that
 // are inputs under another name refused.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "merge_fixtures.hpp"
 #include "support/scratch_dir.hpp"
+#include "tools/common/atomic_output_file.hpp"
 
 namespace dovra::merge {
 namespace {
@@ -160,6 +164,35 @@ TEST(OutputsOverInputs, AreRefusedBeforeAnythingIsWritten) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("data")) ++entries;
     EXPECT_EQ(entries, 2);  // no temporary file, no lock file left
   }
+}
+
+TEST(OutputFolder, AKilledMergesTemporaryFilesAreRemovedAndAFileSizeLimitReported) {
+  ScratchDir scratch;
+  write_two_days();
+  std::filesystem::create_directory("out");
+  write_file("out/.tarsel.out.k1ll3d00.tmp", "partial\n");
+  write_file("out/.orbit.sp3.l1v3ly00.tmp", "partial\n");
+  const long old = tools::STALE_TEMPORARY_AGE + 60;
+  const timespec times[2] = {{std::time(nullptr) - old, 0}, {std::time(nullptr) - old, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, "out/.tarsel.out.k1ll3d00.tmp", times, 0), 0);
+  const std::vector<std::string> merge = {"-C", "out", "--orbit", "orbit19.sp3", "base19.rnx",
+                                          "rover19.rnx"};
+  auto run = run_program(DOVRA_MERGE_EXECUTABLE, merge);
+  EXPECT_EQ(run.exit_status, 0) << run.standard_error;
+  EXPECT_NE(run.standard_error.find(
+                "dovra-merge: removed 1 temporary file(s) that a killed merge left in out\n"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("out/.tarsel.out.k1ll3d00.tmp"));
+  EXPECT_TRUE(std::filesystem::exists("out/.orbit.sp3.l1v3ly00.tmp"));  // too young to tell
+
+  std::string command = "ulimit -f 8 && exec " + std::string(DOVRA_MERGE_EXECUTABLE);
+  for (const std::string& argument : merge) command += " " + argument;
+  std::filesystem::remove_all("out");
+  run = run_program("/bin/sh", {"-c", command});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.standard_error.find(": cannot be written: File too large\n"), std::string::npos)
+      << run.standard_error;
+  EXPECT_TRUE(std::filesystem::is_empty("out"));
 }
 
 }  // namespace
