@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -21,20 +22,51 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view END_OF_PROCESSING = "End of Processing";
 
-std::optional<std::string> read_text(const fs::path& path) {
+// A listing of dovra is a few lines (80 bytes after a normal run); more is not read.
+constexpr std::size_t LISTING_BYTES_READ = 64 * 1024;
+// The first record of an observation file is a date "YYYY M D".
+constexpr std::size_t DATE_RECORD_BYTES_READ = 256;
+
+// Only regular files are read: a FIFO or a device would hold the program or feed it forever.
+enum class Presence { ABSENT, REGULAR, OTHER };
+Presence presence(const fs::path& path) {
+  std::error_code failure;
+  const fs::file_status status = fs::status(path, failure);
+  if (failure || status.type() == fs::file_type::not_found) return Presence::ABSENT;
+  return status.type() == fs::file_type::regular ? Presence::REGULAR : Presence::OTHER;
+}
+
+// Up to `limit` bytes of a regular file; nothing when it cannot be read.
+std::optional<std::string> read_text(const fs::path& path, std::size_t limit) {
+  if (presence(path) != Presence::REGULAR) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() < limit && in.read(buffer, sizeof buffer).gcount() > 0) {
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return std::nullopt;
+  if (bytes.size() > limit) bytes.resize(limit);
+  return bytes;
+}
+
+// The files beside a result that are read, when they are there, must be regular files.
+bool check_companions(const fs::path& folder, const std::string& where, std::string& error) {
+  for (const char* name : {"dovra.lst", "tarsel.out"}) {
+    if (presence(folder / name) == Presence::OTHER) {
+      error = fmt::format("{}: {} is not a regular file", where, (folder / name).string());
+      return false;
+    }
+  }
+  return true;
 }
 
 // The reference date of tarsel.out's first record: year, month and day as free-format integers.
 std::optional<tools::CalendarDate> observation_file_date(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  if (!in || !std::getline(in, line)) return std::nullopt;
-  std::istringstream words(line);
+  const auto start = read_text(path, DATE_RECORD_BYTES_READ);
+  if (!start) return std::nullopt;
+  std::istringstream words(start->substr(0, start->find('\n')));
   std::string year, month, day, rest;
   if (!(words >> year >> month >> day) || (words >> rest)) return std::nullopt;
   tools::CalendarDate date;
@@ -85,7 +117,8 @@ bool gather_job_folders(const fs::path& jobs, std::vector<DayFile>& days,
   std::vector<fs::path> folders;
   for (fs::directory_iterator entry(jobs, failure), end; !failure && entry != end;
        entry.increment(failure)) {
-    if (entry->is_directory()) folders.push_back(entry->path());
+    std::error_code kind;
+    if (entry->is_directory(kind)) folders.push_back(entry->path());
   }
   if (failure) {
     error = fmt::format("{}: not a readable folder of jobs: {}", jobs.string(), failure.message());
@@ -94,11 +127,17 @@ bool gather_job_folders(const fs::path& jobs, std::vector<DayFile>& days,
   std::sort(folders.begin(), folders.end());
   for (const fs::path& folder : folders) {
     const std::string job = folder.filename().string();
-    if (!fs::exists(folder / "dovra.out")) {
+    const Presence result = presence(folder / "dovra.out");
+    if (result == Presence::OTHER) {
+      error = fmt::format("job {}: {} is not a regular file", job, (folder / "dovra.out").string());
+      return false;
+    }
+    if (result == Presence::ABSENT) {
       notices.push_back(fmt::format("job {}: skipped, no dovra.out", job));
       continue;
     }
-    const auto listing = read_text(folder / "dovra.lst");
+    if (!check_companions(folder, "job " + job, error)) return false;
+    const auto listing = read_text(folder / "dovra.lst", LISTING_BYTES_READ);
     if (listing && listing->find(END_OF_PROCESSING) == std::string::npos) {
       notices.push_back(fmt::format(
           "job {}: skipped, its dovra.lst has no \"End of Processing\" (dovra stopped)", job));
@@ -133,7 +172,7 @@ bool gather_job_folders(const fs::path& jobs, std::vector<DayFile>& days,
 }
 
 bool gather_day_list(const fs::path& list, std::vector<DayFile>& days, std::string& error) {
-  const auto text = read_text(list);
+  const auto text = read_text(list, std::numeric_limits<std::size_t>::max());
   if (!text) {
     error = list.string() + ": cannot be read";
     return false;
@@ -163,11 +202,16 @@ bool gather_day_list(const fs::path& list, std::vector<DayFile>& days, std::stri
     day.result = folder / fs::path(std::string(tools::trim(content.substr(0, blank))));
     day.mjd = tools::modified_julian_day(*date);
     day.origin = where;
-    if (!fs::is_regular_file(day.result)) {
+    if (presence(day.result) == Presence::ABSENT) {
       error = fmt::format("{}: {}: no such file", where, day.result.string());
       return false;
     }
     const fs::path beside = day.result.parent_path();
+    if (presence(day.result) == Presence::OTHER) {
+      error = fmt::format("{}: {} is not a regular file", where, day.result.string());
+      return false;
+    }
+    if (!check_companions(beside, where, error)) return false;
     const auto listing_date = report::read_listing_date((beside / "dovra.lst").string());
     if (listing_date && !same_date(*listing_date, *date)) {
       error = fmt::format("{}: date {} differs from {}'s {}", where, tools::date_text(*date),

@@ -2,6 +2,7 @@
 // synthetic result files to the station files, the picture checked as XML, and the refusals of
 // input that cannot make a series.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <GeographicLib/Geocentric.hpp>
 #include <algorithm>
@@ -201,6 +202,11 @@ TEST(SeriesRun, RefusesInputThatCannotMakeASeries) {
        "a.out 2024-03-10\nold/days.series.csv 2024-03-11\n",
        1,
        "./days.series.csv: is one of the inputs; choose another --output-dir"},
+      {"a FIFO beside",
+       {"--list", "days.txt"},
+       "a.out 2024-03-10\nfifo/dovra.out 2024-03-11\n",
+       1,
+       "days.txt:2: fifo/dovra.lst is not a regular file"},
       {"no list", {"--list", "none.txt"}, "", 1, "none.txt: cannot be read"},
       {"no jobs folder", {"--jobs", "none"}, "", 1, "none: not a readable folder of jobs"},
       {"two results a day",
@@ -229,6 +235,9 @@ TEST(SeriesRun, RefusesInputThatCannotMakeASeries) {
     std::filesystem::create_directories("old");
     write_file("old/days.series.csv", day_file({0, 0, 0}));
     std::filesystem::create_hard_link("old/days.series.csv", "days.series.csv");
+    std::filesystem::create_directories("fifo");
+    write_file("fifo/dovra.out", day_file({0, 0, 0}));
+    ASSERT_EQ(mkfifo("fifo/dovra.lst", 0600), 0);
     std::filesystem::create_directories("listed");
     write_file("listed/dovra.out", day_file({0, 0, 0}));
     write_file("listed/dovra.lst", listing(2024, 3, 11));
