@@ -112,6 +112,34 @@ TEST(ResultFile, NamesTheFileAndTheLineAtFault) {
   EXPECT_EQ(epochs[1].double_differences, 8);
 }
 
+// Lines of any file are bounded: a line longer than MAX_LINE_BYTES ends the reading with its
+// number, so that a file of one endless line never fills the memory.
+TEST(ReadLines, BoundsEveryLineAndStopsWhenAsked) {
+  ScratchDir scratch;
+  const std::string longest(MAX_LINE_BYTES, 'x');
+  write_file("long.txt", "a\r\n" + longest + "\n" + longest + "y");
+  std::vector<std::size_t> sizes;
+  const auto collect = [&](std::size_t number, std::string_view line) {
+    EXPECT_EQ(number, sizes.size() + 1);
+    sizes.push_back(line.size());
+    return true;
+  };
+  ReadOutcome outcome = read_lines("long.txt", collect);
+  EXPECT_EQ(outcome.reason, "line 3 is longer than 65536 bytes");
+  EXPECT_EQ(sizes, (std::vector<std::size_t>{1, MAX_LINE_BYTES}));
+  write_file("two.txt", "first\nsecond\nthird");
+  sizes.clear();
+  outcome = read_lines("two.txt", [&](std::size_t number, std::string_view) {
+    sizes.push_back(number);
+    return number < 2;
+  });
+  EXPECT_EQ(outcome.reason, "");
+  EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 2}));
+  outcome = read_lines("absent.txt", collect);
+  EXPECT_TRUE(outcome.absent);
+  EXPECT_EQ(outcome.reason, "cannot be read");
+}
+
 TEST(ListingDate, ReadsTheDateLineAndNothingElse) {
   ScratchDir scratch;
   write_file(

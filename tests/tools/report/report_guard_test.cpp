@@ -1,8 +1,12 @@
 // Runs of dovra-report on what it must refuse or survive: references far from the Earth's
 // surface, outputs that would replace inputs, inputs that are not regular files, write failures
 // and signals, and fields of any length in messages.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -190,6 +194,44 @@ TEST(ReportGuard, WriteFailuresAreErrorsWithTheirReason) {
                   " --no-plot dovra.out; echo \"status $?\" >&2) | true");
   EXPECT_EQ(run.standard_error,
             "dovra-report: standard output: cannot be written: Broken pipe\nstatus 1\n");
+}
+
+// True when a file of the current directory has a temporary name.
+bool has_temporary_file() {
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    if (contains(entry.path().filename().string(), ".tmp")) return true;
+  }
+  return false;
+}
+
+// SIGTERM while an output is being written removes its temporary file, and the run ends by the
+// signal. The signal is sent as soon as the temporary file of the CSV (20 MB) appears.
+TEST(ReportGuard, ATerminationSignalLeavesNoTemporaryFile) {
+  ScratchDir scratch;
+  write_file("dovra.out", long_result_file(172800));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  std::string program = DOVRA_REPORT_EXECUTABLE, option = "--csv", csv = "epochs.csv";
+  char* const arguments[] = {program.data(), option.data(), csv.data(), nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  bool signalled = false;
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (has_temporary_file()) {
+      kill(child, SIGTERM);
+      signalled = true;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      break;
+    }
+  }
+  if (!signalled) GTEST_SKIP() << "the run ended before its temporary file was seen";
+  // Ended by the signal (or, should the signal come just after the rename, normally).
+  EXPECT_TRUE(WIFSIGNALED(status) ? WTERMSIG(status) == SIGTERM : WEXITSTATUS(status) == 0)
+      << status;
+  EXPECT_FALSE(has_temporary_file());
 }
 
 // A one-line message quotes at most a short excerpt of the field at fault, however long.
