@@ -44,6 +44,7 @@ struct MergePlan {
   SatelliteCounts satellite_counts;
   std::vector<EpochBlock> blocks;
   std::int64_t empty_epochs = 0;  // common epochs without a satellite to write
+  std::int64_t epochs_without_orbits = 0;  // ... because the orbits give none of them
   // Written epochs with fewer than 4 satellites with orbits: dovra cannot solve them.
   std::int64_t unsolvable_epochs = 0;
   GpsTime first_written = 0;

@@ -168,10 +168,13 @@ void choose_epoch_blocks(const MergeOptions& options, MergePlan& plan) {
     rules.has_orbit = [&plan](int prn, GpsTime t) { return has_orbit(plan.orbits, prn, t); };
   }
   for (const PairedEpoch& pair : plan.pairs) {
+    const std::int64_t without_orbits = plan.satellite_counts.no_orbit;
     std::vector<CommonSatellite> chosen =
         choose_satellites(plan.base(), plan.rover(), pair, rules, plan.satellite_counts);
     if (chosen.empty()) {
-      ++plan.empty_epochs;
+      // Told apart in the summary: no satellite at both stations, or none the orbits give.
+      ++(plan.satellite_counts.no_orbit > without_orbits ? plan.epochs_without_orbits
+                                                         : plan.empty_epochs);
       continue;
     }
     if (plan.blocks.empty()) plan.first_written = pair.grid;

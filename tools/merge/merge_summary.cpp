@@ -105,6 +105,7 @@ void print_dropped(const MergeOptions& options, const MergePlan& plan) {
   }
   epochs.note(plan.pairing_counts.outside_window, "common epochs outside --start/--end");
   epochs.note(plan.empty_epochs, "common epochs without a common satellite");
+  epochs.note(plan.epochs_without_orbits, "common epochs without a satellite the orbits give");
   if (!epochs.text().empty()) fmt::print(stderr, "dovra-merge: dropped epochs: {}\n", epochs.text());
 
   const SatelliteCounts& counts = plan.satellite_counts;

@@ -40,6 +40,10 @@ TEST(OrbitCoverage, SatellitesWithoutOrbitsAreLeftOutCountedAndAMergeWithoutSolu
        "rover-short.rnx", 0,
        {"warning: 5 of 20 common epochs have fewer than 4 satellites with orbits; dovra cannot "
         "solve them\n"}},
+      {"a table ending at the first epoch",
+       sp3_file('c', 0, 8, 900, 17, {"G01", "G03", "G04", "G05", "G06"}), "rover.rnx", 0,
+       {"dropped epochs: 19 common epochs without a satellite the orbits give\n",
+        "tarsel.out: 1 common epochs on the 30 s grid"}},
       {"three of six", sp3_file('c', 0, 8, 900, 36, {"G01", "G03", "G04"}), "rover.rnx", 1,
        {"dovra-merge: orbit.sp3: no common epoch has the 4 satellites with orbits that dovra "
         "needs (60 satellite records without orbits): no epoch can be solved\n"}},
