@@ -145,84 +145,95 @@ bool check_solution_header(std::string_view line, std::string& reason) {
   return true;
 }
 
+// What a line of a track is.
+enum class LineKind { EPOCH, SKIPPED, FAULT };
+
+// A line of a solution file: an epoch, a '%' header line (skipped) or a fault.
+LineKind read_solution_line(std::string_view line, const std::optional<tools::CalendarDate>& date,
+                            TrackEpoch& epoch, std::string& reason) {
+  if (line.front() == '%') {
+    return check_solution_header(line, reason) ? LineKind::SKIPPED : LineKind::FAULT;
+  }
+  const std::vector<std::string_view> fields = split(line, ' ');
+  if (fields.size() < 5) {
+    reason = "expected YYYY/MM/DD hh:mm:ss.sss X Y Z: " + tools::quoted_excerpt(line);
+    return LineKind::FAULT;
+  }
+  const auto time = parse_calendar_time(fields[0], '/', fields[1]);
+  if (!time) {
+    const auto time_length = static_cast<std::size_t>(fields[1].end() - line.begin());
+    reason = "not a GPS time YYYY/MM/DD hh:mm:ss.sss: " +
+             tools::quoted_excerpt(line.substr(0, time_length));
+    return LineKind::FAULT;
+  }
+  const bool read = time_of(date, *time, epoch.time, reason) &&
+                    position_of(fields[2], fields[3], fields[4], epoch.position, reason);
+  return read ? LineKind::EPOCH : LineKind::FAULT;
+}
+
+// A line of a CSV track other than a comment: an epoch, a column header when `first` (skipped),
+// or a fault.
+LineKind read_csv_line(std::string_view line, bool first,
+                       const std::optional<tools::CalendarDate>& date, TrackEpoch& epoch,
+                       std::string& reason) {
+  const std::vector<std::string_view> fields = split(line, ',');
+  const std::string_view time_field = tools::trim(fields[0]);
+  const std::optional<double> seconds = tools::parse_real(time_field);
+  std::optional<CalendarTime> calendar;
+  if (!seconds && time_field.size() > 11 && time_field[10] == 'T') {
+    calendar = parse_calendar_time(time_field.substr(0, 10), '-', time_field.substr(11));
+  }
+  if (!seconds && !calendar) {
+    if (first) return LineKind::SKIPPED;  // a column header
+    reason = "not a time (seconds, or YYYY-MM-DDThh:mm:ss.s): " + tools::quoted_excerpt(time_field);
+    return LineKind::FAULT;
+  }
+  if (fields.size() < 4) {
+    reason = "expected TIME,X,Y,Z: " + tools::quoted_excerpt(line);
+    return LineKind::FAULT;
+  }
+  if (seconds) {
+    epoch.time = *seconds;
+  } else if (!time_of(date, *calendar, epoch.time, reason)) {
+    return LineKind::FAULT;
+  }
+  const bool read = position_of(fields[1], fields[2], fields[3], epoch.position, reason);
+  return read ? LineKind::EPOCH : LineKind::FAULT;
+}
+
+// Whether the first line of a track that is not blank begins a solution file.
+bool begins_solution_file(std::string_view line) {
+  return line.front() == '%' ||
+         (line.size() >= 10 && line[4] == '/' && parse_three_integers(line.substr(0, 10), '/'));
+}
+
 }  // namespace
 
 bool read_reference_track(const std::string& path, const std::optional<tools::CalendarDate>& date,
                           ReferenceTrack& track, std::string& error) {
   track = ReferenceTrack{path, "", {}};
   error.clear();
-  enum class Form { UNKNOWN, SOLUTION, CSV } form = Form::UNKNOWN;
-  bool csv_header_allowed = true;
-  const auto fault = [&](std::size_t number, const std::string& reason) {
-    error = fmt::format("{}:{}: {}", path, number, reason);
-    return false;
-  };
+  std::size_t csv_lines = 0;  // neither blank nor comments
   const ReadOutcome outcome = read_lines(path, [&](std::size_t number, std::string_view line) {
-    const std::string_view trimmed = tools::trim(line);
-    if (trimmed.empty()) return true;
-    if (form == Form::UNKNOWN) {
-      const bool solution =
-          trimmed.front() == '%' || (trimmed.size() >= 10 && trimmed[4] == '/' &&
-                                     parse_three_integers(trimmed.substr(0, 10), '/'));
-      form = solution ? Form::SOLUTION : Form::CSV;
-      track.form = solution ? "solution file" : "CSV";
-    }
+    line = tools::trim(line);
+    if (line.empty()) return true;
+    if (track.form.empty()) track.form = begins_solution_file(line) ? "solution file" : "CSV";
+    const bool csv = track.form == "CSV";
+    if (csv && line.front() == '#') return true;
     std::string reason;
     TrackEpoch epoch;
-    if (form == Form::SOLUTION) {
-      if (trimmed.front() == '%') {
-        return check_solution_header(trimmed, reason) || fault(number, reason);
-      }
-      const std::vector<std::string_view> fields = split(trimmed, ' ');
-      if (fields.size() < 5) {
-        return fault(number,
-                     "expected YYYY/MM/DD hh:mm:ss.sss X Y Z: " + tools::quoted_excerpt(trimmed));
-      }
-      const auto time = parse_calendar_time(fields[0], '/', fields[1]);
-      if (!time) {
-        return fault(number,
-                     "not a GPS time YYYY/MM/DD hh:mm:ss.sss: " +
-                         tools::quoted_excerpt(trimmed.substr(
-                             0, static_cast<std::size_t>(fields[1].end() - trimmed.begin()))));
-      }
-      if (!time_of(date, *time, epoch.time, reason) ||
-          !position_of(fields[2], fields[3], fields[4], epoch.position, reason)) {
-        return fault(number, reason);
-      }
-    } else {
-      if (trimmed.front() == '#') return true;
-      const std::vector<std::string_view> fields = split(trimmed, ',');
-      const std::string_view time_field = fields.size() >= 1 ? tools::trim(fields[0]) : "";
-      std::optional<double> seconds = tools::parse_real(time_field);
-      std::optional<CalendarTime> calendar;
-      if (!seconds && time_field.size() > 11 && time_field[10] == 'T') {
-        calendar = parse_calendar_time(time_field.substr(0, 10), '-', time_field.substr(11));
-      }
-      const bool first = csv_header_allowed;
-      csv_header_allowed = false;
-      if (!seconds && !calendar) {
-        if (first) return true;  // a column header
-        return fault(number, "not a time (seconds, or YYYY-MM-DDThh:mm:ss.s): " +
-                                 tools::quoted_excerpt(time_field));
-      }
-      if (fields.size() < 4) {
-        return fault(number, "expected TIME,X,Y,Z: " + tools::quoted_excerpt(trimmed));
-      }
-      if (seconds) {
-        epoch.time = *seconds;
-      } else if (!time_of(date, *calendar, epoch.time, reason)) {
-        return fault(number, reason);
-      }
-      if (!position_of(fields[1], fields[2], fields[3], epoch.position, reason)) {
-        return fault(number, reason);
-      }
+    const LineKind kind = csv ? read_csv_line(line, ++csv_lines == 1, date, epoch, reason)
+                              : read_solution_line(line, date, epoch, reason);
+    if (kind == LineKind::EPOCH && !track.epochs.empty() &&
+        !(epoch.time > track.epochs.back().time)) {
+      reason = fmt::format("time {:.3f} s does not follow {:.3f} s", epoch.time,
+                           track.epochs.back().time);
+    } else if (kind != LineKind::FAULT) {
+      if (kind == LineKind::EPOCH) track.epochs.push_back(epoch);
+      return true;
     }
-    if (!track.epochs.empty() && !(epoch.time > track.epochs.back().time)) {
-      return fault(number, fmt::format("time {:.3f} s does not follow {:.3f} s", epoch.time,
-                                       track.epochs.back().time));
-    }
-    track.epochs.push_back(epoch);
-    return true;
+    error = fmt::format("{}:{}: {}", path, number, reason);
+    return false;
   });
   if (!error.empty()) return false;
   if (!outcome.reason.empty()) {
