@@ -17,7 +17,7 @@ function(dovra_compressed source name)
   set_property(GLOBAL APPEND PROPERTY dovra_compressed_files ${dovra_compressed_dir}/${name}.gz)
 endfunction()
 
-foreach(program IN ITEMS dovra dovra-sim dovra-merge dovra-report)
+foreach(program IN ITEMS dovra dovra-sim dovra-merge dovra-report dovra-series)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     dovra_compressed(${PROJECT_SOURCE_DIR}/docs/man/${program}.1 ${program}.1)

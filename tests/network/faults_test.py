@@ -98,6 +98,12 @@ class WorkflowCase(unittest.TestCase):
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         return process.returncode, process.stdout
 
+    def break_rover(self):
+        """Cuts the rover's file short inside its header; returns its path."""
+        rover = os.path.join(self.data, "rov10700.24o")
+        write(rover, "".join(read(rover).splitlines(keepends=True)[:4]))
+        return rover
+
     def job_file(self, *names):
         return os.path.join(self.root, "jobs", JOB, *names)
 
@@ -159,8 +165,7 @@ class FaultsTest(WorkflowCase):
 
     def test_failed_step_leaves_no_earlier_results(self):
         self.assert_ok_run()
-        rover = os.path.join(self.data, "rov10700.24o")
-        write(rover, "".join(read(rover).splitlines(keepends=True)[:4]))
+        self.break_rover()
         status, output = self.run_workflow()
         self.assertNotEqual(status, 0, output)
         row = summary_rows(self.root)[JOB]
@@ -169,8 +174,7 @@ class FaultsTest(WorkflowCase):
         self.assertEqual(left, ["log"], "an earlier run's results were left beside the failure")
 
     def test_exit_status_with_held_failures(self):
-        rover = os.path.join(self.data, "rov10700.24o")
-        write(rover, "".join(read(rover).splitlines(keepends=True)[:4]))
+        self.break_rover()
         # (config, exit status zero, Snakemake ran nothing): the first run fails the merge;
         # later runs hold it, and fail by default, since the job is still not done.
         for config, succeeds, idle in (((), False, False), ((), False, True),
@@ -327,8 +331,7 @@ class ProvenanceTest(WorkflowCase):
                 self.assertEqual([step for step in before if before[step] != after[step]], rerun)
 
     def test_fixed_input_with_older_time_is_run_again(self):
-        rover = os.path.join(self.data, "rov10700.24o")
-        write(rover, "".join(read(rover).splitlines(keepends=True)[:4]))
+        rover = self.break_rover()
         self.assertNotEqual(self.run_workflow()[0], 0)
         status, output = self.run_workflow()
         self.assertTrue(ran_nothing(output), output)  # held
