@@ -7,7 +7,6 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -88,12 +87,10 @@ std::optional<Reference> earth_fixed_reference(const std::string& text, std::str
 // and converted with the report's own formula (the one its results are converted with).
 std::optional<Reference> geodetic_reference(const std::string& text, std::string& error) {
   const auto values = parse_real_triple(text);
-  std::string why;
-  if (!values) {
-    why = "not a latitude, longitude and height LAT,LON,H";
-  } else if (!dovra::tools::parse_geodetic_position(text, why)) {
-    // why says what is wrong
-  } else {
+  std::string why = "not a latitude, longitude and height LAT,LON,H";
+  // tools/common's parse only checks the point (and says why it is refused); the point itself
+  // is converted below, so that it stays what the report always made of it.
+  if (values && dovra::tools::parse_geodetic_position(text, why)) {
     const Geodetic point{(*values)[0] / dovra::DEGREES_PER_RADIAN,
                          (*values)[1] / dovra::DEGREES_PER_RADIAN, (*values)[2]};
     return Reference{geodetic_to_cartesian(point), point, "--reference-geodetic"};
