@@ -69,13 +69,13 @@ std::string byte_size_text(std::uint64_t bytes) {
   return std::to_string(bytes) + " " + UNITS[unit];
 }
 
-std::string quoted_excerpt(std::string_view text, char quote) {
+std::string quoted_excerpt(std::string_view text, char quote, std::size_t most) {
   std::string result(1, quote);
-  for (const char c : text.substr(0, MAX_QUOTED_BYTES)) {
+  for (const char c : text.substr(0, most)) {
     result += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
   }
   result += quote;
-  if (text.size() > MAX_QUOTED_BYTES) result += "... (" + std::to_string(text.size()) + " bytes)";
+  if (text.size() > most) result += "... (" + std::to_string(text.size()) + " bytes)";
   return result;
 }
 

@@ -39,14 +39,15 @@ std::optional<std::uint64_t> parse_byte_size(std::string_view text);
 // "4 GiB", "500 MiB", "1536 KiB", "1000 bytes".
 std::string byte_size_text(std::uint64_t bytes);
 
-// The longest text quoted whole in a one-line message (bytes).
+// The longest text quoted whole in a one-line message (bytes), unless the caller says more.
 constexpr std::size_t MAX_QUOTED_BYTES = 40;
 
-// `text` in double quotes (or `quote`) for a one-line message: whole when it has at most MAX_QUOTED_BYTES
-// bytes, else its first MAX_QUOTED_BYTES and "... (N bytes)", so that a field of a megabyte
-// never becomes a megabyte of message. Control characters (a line end, a tab, a NUL) are shown
+// `text` in double quotes (or `quote`) for a one-line message: whole when it has at most `most`
+// bytes, else its first `most` and "... (N bytes)", so that a field of a megabyte never becomes
+// a megabyte of message. Control characters (a line end, a tab, a NUL) are shown
 // as '?', so the message stays one line.
-std::string quoted_excerpt(std::string_view text, char quote = '"');
+std::string quoted_excerpt(std::string_view text, char quote = '"',
+                           std::size_t most = MAX_QUOTED_BYTES);
 
 // Whether the values of a triple may have blanks around them ("1, 2 ,3").
 enum class Blanks { REFUSED, ALLOWED };

@@ -88,6 +88,7 @@ TEST(QuotedExcerpt, QuotesShortTextsWholeAndLongOnesInPart) {
   EXPECT_EQ(quoted_excerpt(forty), "\"" + forty + "\"");
   EXPECT_EQ(quoted_excerpt(forty + std::string(500000, 'y')),
             "\"" + forty + "\"... (500040 bytes)");
+  EXPECT_EQ(quoted_excerpt(forty + "yy", '"', 41), "\"" + forty + "y\"... (42 bytes)");
   EXPECT_EQ(quoted_excerpt("C2W", '\''), "'C2W'");
 }
 

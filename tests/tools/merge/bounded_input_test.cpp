@@ -62,7 +62,7 @@ TEST(BoundedInput, RefusesWhatExpandsOrHoldsBeyondItsLimits) {
       {"a long option value quoted in part",
        {"--code", "C" + std::string(100000, '2'), "base.rnx", "rover.rnx"},
        2,
-       {"--code 'C222222222222222222222222222222222222222'... (100001 bytes): expected"}},
+       {"--code 'C" + std::string(39, '2') + "'... (100001 bytes): expected"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

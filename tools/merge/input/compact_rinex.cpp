@@ -69,8 +69,10 @@ std::optional<int> parse_count(std::string_view text) {
   return static_cast<int>(*value);
 }
 
-// A field of the file in a message, cut short when long (an epoch line may be a megabyte).
-std::string quoted(std::string_view text) { return tools::quoted_excerpt(text); }
+// A field of the file in a message, cut short when longer than a record of 80 columns (an
+// epoch line may be a megabyte).
+constexpr std::size_t MOST_QUOTED = 80;  // bytes
+std::string quoted(std::string_view text) { return tools::quoted_excerpt(text, '"', MOST_QUOTED); }
 
 }  // namespace
 
