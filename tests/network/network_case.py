@@ -161,6 +161,16 @@ def check_results(root, ok_jobs, failed_jobs):
           f"{MISSING_JOB}: {row}")
 
 
+def check_series(root, stations):
+    """The series folder holds exactly the files of `stations` (the job stations with two ok
+    days)."""
+    names = sorted(name for name in os.listdir(os.path.join(root, "series"))
+                   if name.endswith((".csv", ".txt", ".svg")))
+    check(names == sorted(f"{station}{suffix}" for station in stations
+                          for suffix in (".series.csv", ".series.svg", ".trend.txt")),
+          f"series/ holds {names}")
+
+
 def job_files(root):
     """Modification times of every file in the job directories, by path from jobs/."""
     times = {}
@@ -215,6 +225,7 @@ def run_case(tools, root, snakemake_command, grouped=False):
             break
         status, output = timed()
     check_results(root, OK_JOBS, (BROKEN_JOB, CROWDED_JOB))
+    check_series(root, ("rov1", "rov2"))
 
     # Second run: nothing is stale, and the two final failures are not tried again; held
     # failures make the run's exit status non-zero.
@@ -235,6 +246,7 @@ def run_case(tools, root, snakemake_command, grouped=False):
     check(changed_jobs(before, job_files(root)) == [BROKEN_JOB],
           f"resuming run changed {changed_jobs(before, job_files(root))}")
     check_results(root, OK_JOBS + (BROKEN_JOB,), (CROWDED_JOB,))
+    check_series(root, ("rov1", "rov2", "rov3"))
 
     # retry_failed: the crowded job is run again and fails again, alone.
     before = job_files(root)

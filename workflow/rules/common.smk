@@ -9,13 +9,14 @@ from snakemake.utils import validate
 
 sys.path.insert(0, f"{workflow.basedir}/scripts")
 import dovra_jobs_table as table
+import dovra_series as series
 import dovra_steps as steps
 import dovra_summary as summary
 
 
 # --config gives text; the schema wants true and false as booleans, and refuses anything else.
 BOOLEANS = {"true": True, "yes": True, "on": True, "false": False, "no": False, "off": False}
-for key in ("plot", "keep_merged", "retry_failed", "strict"):
+for key in ("plot", "keep_merged", "retry_failed", "strict", "series", "series_seasonal"):
     if isinstance(config.get(key), str):
         config[key] = BOOLEANS.get(config[key].strip().lower(), config[key])
 validate(config, "../config/config.schema.json")
@@ -36,6 +37,8 @@ JOBS_DIR = config["jobs_dir"]
 SUMMARY = config["summary"]
 SETTINGS = steps.Settings(bindir=BINDIR, plot=config["plot"],
                           keep_merged=config["keep_merged"], attempts=config["attempts"])
+SERIES = series.SeriesSettings(folder=config["series_dir"], bindir=BINDIR, plot=config["plot"],
+                               seasonal=config["series_seasonal"])
 RUNNER = [sys.executable, f"{workflow.basedir}/scripts/run_step.py"]
 JOB_SCHEMA = f"{workflow.basedir}/config/jobs.schema.json"
 
@@ -119,12 +122,19 @@ def all_reports(wildcards):
             for name in steps.step_outputs("report", SETTINGS.plot)]
 
 
-def write_summary():
-    """Writes summary.tsv; returns the jobs that make a strict run fail."""
+def write_summary(end=False):
+    """Writes summary.tsv and, at the `end` of a run, the stations' series; returns the jobs
+    (and the series step) that make a strict run fail."""
     rows = summary.write_summary(JOBS, JOBS_DIR, SUMMARY, SETTINGS)
     print(f"dovra network: {SUMMARY}: {summary.summary_counts(rows)}", file=sys.stderr)
     for row in rows:
         if row["status"] != "ok":
             detail = f" ({row['message']})" if row["message"] else ""
             print(f"  {row['job']}: {row['status']} at {row['step']}{detail}", file=sys.stderr)
-    return [row["job"] for row in rows if row["status"] in ("failed", "stale", "not-run")]
+    unfinished = [row["job"] for row in rows if row["status"] in ("failed", "stale", "not-run")]
+    if end and config["series"]:
+        result = series.write_series(rows, JOBS_DIR, SERIES)
+        print(series.result_text(result, SERIES.folder), file=sys.stderr)
+        if result.status == "failed":
+            unfinished.append(SERIES.folder)
+    return unfinished

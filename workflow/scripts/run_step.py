@@ -5,7 +5,8 @@
 # to today's inputs and the next run can tell a final failure from one worth retrying.
 #
 #   run_step.py --dir JOB_DIR --log LOG --status STATUS [--stdout FILE] [--threads N]
-#               [--input FILE]... [--output NAME]... [--clear FILE]... -- PROGRAM [ARG...]
+#               [--input FILE]... [--input-list FILE] [--output NAME]... [--clear FILE]...
+#               -- PROGRAM [ARG...]
 #
 # Before the program starts, the --clear files (the later steps' outputs and statuses, made
 # from this step's earlier outputs) are removed and a status saying it started is written.
@@ -56,6 +57,7 @@ def main():
     parser.add_argument("--stdout", help="file for the program's standard output alone")
     parser.add_argument("--threads", type=int, help="DOVRA_THREADS of the program")
     parser.add_argument("--input", action="append", default=[], help="a file the step reads")
+    parser.add_argument("--input-list", help="a file of further inputs, one path a line")
     parser.add_argument("--output", action="append", default=[],
                         help="a file the step writes, by its name in the job's directory")
     parser.add_argument("--clear", action="append", default=[],
@@ -65,6 +67,9 @@ def main():
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
     if not command:
         parser.error("no program given")
+    if args.input_list:
+        with open(args.input_list, encoding="utf-8") as text:
+            args.input += [line.rstrip("\n") for line in text if line.strip()]
 
     # Paths given relative to the working directory of the workflow, before the chdir.
     job_dir = os.path.abspath(args.dir)
