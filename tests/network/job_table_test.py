@@ -164,6 +164,118 @@ class JobTableTest(unittest.TestCase):
                 self.assertEqual((status, rows), (2, []))
                 self.assertIn(message, error)
 
+    def write(self, name, text):
+        path = os.path.join(self.data, name)
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(text)
+        return path
+
+    def test_sinex_and_station_list_give_the_same_base(self):
+        # BASE moves by (-12, 15, 8) mm/yr from 2020-01-01, BAS2 has no velocity; ROV1 is in
+        # the files too and gets its reference. Both files must give every job the same base
+        # position and reference, each that of its own day.
+        touch(self.data, "base0700.24o", "base0710.24o", "bas20700.24o", "bas20710.24o",
+              "rov10700.24o", "rov10710.24o", "rov20700.24o", "rov20710.24o", "o070.sp3",
+              "o071.sp3")
+        row = "     {:>1} {:6} {:4}  A    1 {} {:4} 2 {:21.14e} 1.0e-03\n"
+        estimates = [("STAX", "BASE", 4315616.6726, "m"), ("STAY", "BASE", 606520.3694, "m"),
+                     ("STAZ", "BASE", 4642130.4657, "m"), ("VELX", "BASE", -0.012, "m/y"),
+                     ("VELY", "BASE", 0.015, "m/y"), ("VELZ", "BASE", 0.008, "m/y"),
+                     ("STAX", "BAS2", -3959400.631, "m"), ("STAY", "BAS2", 3385704.533, "m"),
+                     ("STAZ", "BAS2", 3667523.111, "m"), ("STAX", "ROV1", 4311979.0161, "m"),
+                     ("STAY", "ROV1", 611535.7316, "m"), ("STAZ", "ROV1", 4644888.5084, "m")]
+        sinex = self.write("igs.snx", "%=SNX 2.02 TST 24:100:00000 TST 20:001:00000 "
+                           "24:100:00000 P 00012 2 S\n+SOLUTION/ESTIMATE\n"
+                           "*INDEX TYPE__ CODE PT SOLN _REF_EPOCH__ UNIT S "
+                           "__ESTIMATED_VALUE____ _STD_DEV___\n"
+                           + "".join(row.format(index, kind, code, "20:001:00000", unit, value)
+                                     for index, (kind, code, value, unit)
+                                     in enumerate(estimates, start=1))
+                           + "-SOLUTION/ESTIMATE\n%ENDSNX\n")
+        listing = ("# name x y z [epoch vx vy vz]\n"
+                   "BASE 4315616.6726 606520.3694 4642130.4657 2020-01-01 -0.012 0.015 0.008\n"
+                   "bas2\t-3959400.631 3385704.533 3667523.111\n"
+                   "ROV1 4311979.0161 611535.7316 4644888.5084 2020.0 0 0 0\n")
+        station_list = self.write("stations.txt", listing)
+        common = ["-b", "BASE", "-r", "ROV1,ROV2", "--pair", "ROV2=BAS2", "-f", "2024-03-10",
+                  "-l", "2024-03-11", "--orbit", "o{doy}.sp3"]
+        tables = []
+        for path in (sinex, station_list):
+            status, rows, error = self.jobs(*common, "--stations", path)
+            self.assertEqual(status, 0, error)
+            tables.append({row["job"]: row for row in rows})
+        self.assertEqual(sorted(tables[0]), ["rov1_2024070", "rov1_2024071", "rov2_2024070",
+                                             "rov2_2024071"])
+        for job in tables[0]:
+            with self.subTest(job=job):
+                positions = [[float(value) for value in
+                              table[job]["merge_options"].split()[1].split(",")]
+                             for table in tables]
+                for a, b in zip(*positions):
+                    self.assertAlmostEqual(a, b, delta=0.0005)
+                self.assertEqual(tables[0][job]["reference"], tables[1][job]["reference"])
+        rov1, rov2 = tables[0]["rov1_2024070"], tables[0]["rov2_2024070"]
+        self.assertEqual(rov1["base"], "base0700.24o")
+        self.assertEqual(rov2["base"], "bas20700.24o")
+        # 2020-01-01 to 2024-03-10: 1530 days of 365.25.
+        years = 1530 / 365.25
+        self.assertEqual(rov1["merge_options"], "--base-position " + ",".join(
+            f"{p + v * years:.4f}" for p, v in ((4315616.6726, -0.012), (606520.3694, 0.015),
+                                                (4642130.4657, 0.008))))
+        self.assertEqual(rov2["merge_options"],
+                         "--base-position -3959400.6310,3385704.5330,3667523.1110")
+        self.assertEqual(rov1["reference"], "4311979.0161,611535.7316,4644888.5084")
+        self.assertEqual(rov2["reference"], "")
+
+    def test_station_files_and_bases_refused(self):
+        touch(self.data, "base0700.24o", "rov10700.24o", "rov20700.24o", "o070.sp3")
+        header = "%=SNX 2.02 TST 24:100:00000 TST 20:001:00000 24:100:00000 P 00003 2 S\n"
+
+        def sinex(*lines):
+            return header + "+SOLUTION/ESTIMATE\n" + "".join(lines) + "-SOLUTION/ESTIMATE\n"
+
+        stax = "     1 STAX   BASE  A    1 20:001:00000 m    2  4.3e+06 1.0e-03\n"
+        stay = "     2 STAY   BASE  A    1 20:001:00000 m    2  6.0e+05 1.0e-03\n"
+        staz = "     3 STAZ   BASE  A    1 20:001:00000 m    2  4.6e+06 1.0e-03\n"
+        # (station file, further options, what the refusal says)
+        cases = (("ROV1 1 2 3\n", [], "has no station BASE"),
+                 ("BASE 1 2\n", [], "stations.txt:1: not 'NAME X Y Z'"),
+                 ("# c\nBASE 1 2 3 2020.0 0 0\n", [], "stations.txt:2: not 'NAME X Y Z'"),
+                 ("BASE 1 2 x\n", [], "stations.txt:1: a coordinate or velocity is not a"),
+                 ("BASE 1 2 3 20-01-01 0 0 0\n", [], "epoch '20-01-01' is not"),
+                 ("BASE 1 2 3\nbase 1 2 3\n", [], "stations.txt:2: station base given twice"),
+                 ("BA$E 1 2 3\n", [], "station name 'BA$E'"),
+                 (header, [], "no SOLUTION/ESTIMATE block"),
+                 (sinex(stax, stay), [], "station BASE has no STAZ"),
+                 (sinex(stax, stay, staz.replace(" m  ", " mm ")), [], "STAZ in 'mm', not m"),
+                 (sinex(stax, stay, staz.replace("20:001", "20:400")), [], "malformed value"),
+                 (sinex(stax, stay, staz, stax), [], "a second STAX of BASE"),
+                 (sinex(stax, stay, staz,
+                        stax.replace("STAX", "VELX").replace(" m  ", " m/y")), [],
+                  "has VELX but not all three velocities"),
+                 (sinex(stax, stay, staz), ["--base-position", "1,2,3"],
+                  "--base-position and --stations both"),
+                 (sinex(stax, stay, staz), ["--pair", "ROV3=BASE"], "'ROV3', which is not a"),
+                 (sinex(stax, stay, staz), ["--pair", "ROV1=ROV1"], "rover ROV1 is its own"))
+        for text, options, message in cases:
+            with self.subTest(message=message):
+                path = self.write("stations.txt", text)
+                status, rows, error = self.jobs("-b", "BASE", "-r", "ROV1", "-f", "2024-03-10",
+                                                "--orbit", "o{doy}.sp3", "--stations", path,
+                                                *options)
+                self.assertEqual((status, rows), (2, []))
+                self.assertIn(message, error)
+        # Without --stations: a rover without a base, and one coordinate for several bases.
+        for options, message in ((["-r", "ROV1,ROV2", "--pair", "ROV1=BASE"],
+                                  "rover ROV2 has no base"),
+                                 (["-b", "BASE", "-r", "ROV1,ROV2", "--pair", "ROV2=BAS2",
+                                   "--base-position", "1,2,3"], "several bases")):
+            with self.subTest(message=message):
+                status, rows, error = self.jobs(*options, "-f", "2024-03-10", "--orbit",
+                                                "o{doy}.sp3")
+                self.assertEqual((status, rows), (2, []))
+                self.assertIn(message, error)
+
     def test_blanks_and_late_files(self):
         # Files with blanks are quoted in the lists; a pattern that matches nothing stays in the
         # table and is looked up again at every reading, so that a late file is found.
