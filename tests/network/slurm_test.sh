@@ -4,7 +4,8 @@
 # same network and checks as the local test through workflow/profiles/slurm, one job a task
 # and then JOBS_PER_TASK jobs a task (--group-components; default 4), then the network's
 # chunk tables (dovra-jobs --chunk-size 3) as a Slurm array, each chunk's results compared
-# byte for byte with the first form's; and stops the three daemons by their process ids.
+# byte for byte with the first form's; a moving network's series grouped and chunked
+# (series_test.py); and stops the three daemons by their process ids.
 # Needs root (munged and slurmd as root), Debian's slurm-wlm, munge and snakemake.
 #
 #   tests/network/slurm_test.sh BUILD_DIR [SCRATCH_DIR [JOBS_PER_TASK]]
@@ -157,6 +158,37 @@ XDG_CACHE_HOME=$chunked/cache timeout 300 sbatch --wait --quiet "$chunked/run-ch
 python3 "$source_dir/tests/network/compare_chunks.py" "$scratch/single" "$chunked" || status=$?
 form_end=$(date +%s.%N)
 echo "chunked: $(python3 -c "print(f'{$form_end - $form_begin:.1f}')") s"
+# The moving network of series_test.py (5 rovers, 25 days each) in groups of 25 jobs a task,
+# its velocities checked there; then its chunk tables, one rover (25 jobs) a chunk, as a Slurm
+# array: each chunk's series must be the grouped run's, byte for byte.
+echo "== series, grouped"
+form_begin=$(date +%s.%N)
+timeout 600 python3 "$source_dir/tests/network/series_test.py" --bindir "$build_dir" \
+  --workflow "$source_dir/workflow" --profile "$source_dir/workflow/profiles/slurm" \
+  --keep "$scratch/series" --group 25 || status=$?
+form_end=$(date +%s.%N)
+echo "series, grouped: $(ls "$scratch/series/slurm-logs"/*.log 2> /dev/null | wc -l) Slurm" \
+  "tasks, $(python3 -c "print(f'{$form_end - $form_begin:.1f}')") s"
+echo "== series, chunked"
+series_chunks=$scratch/series-chunks
+rm -rf "$series_chunks"
+form_begin=$(date +%s.%N)
+python3 "$source_dir/workflow/dovra-jobs" --base BASE --rovers ROV1,ROV2,ROV3,ROV4,ROV5 \
+  --first 2024-01-15 --last 2026-01-15 --data "$scratch/series/data" \
+  --orbit 'sim{yyyy}{doy}.sp3' --missing skip --stations "$scratch/series/stations.txt" \
+  --chunk-size 25 -o "$series_chunks" 2> /dev/null
+XDG_CACHE_HOME=$series_chunks/cache timeout 600 sbatch --wait --quiet \
+  "$series_chunks/run-chunks.sbatch" "bindir=$build_dir" plot=false || status=$?
+for station in rov1 rov2 rov3 rov4 rov5; do
+  for suffix in trend.txt series.csv; do
+    cmp "$scratch/series/series/$station.$suffix" \
+      "$series_chunks"/chunk-000*/series/"$station.$suffix" || status=1
+  done
+done
+form_end=$(date +%s.%N)
+echo "series, chunked: $(ls -d "$series_chunks"/chunk-* | wc -l) array tasks," \
+  "$(python3 -c "print(f'{$form_end - $form_begin:.1f}')") s"
+
 # With DOVRA_SLURM_MEASURE=N: the cost of N baseline-days (one simulated day's files under N
 # job names, plot=false) in each form: one job a task, 30 jobs a group, chunks of 30.
 if [ -n "${DOVRA_SLURM_MEASURE:-}" ] && [ $status = 0 ]; then
