@@ -127,6 +127,17 @@ std::vector<CommonSatellite> choose_satellites(const ObservationFile& base,
       ++counts.code_missing;
       continue;
     }
+    if (rules.min_strength) {
+      const std::int32_t strengths[2] = {by_prn[0][prn]->strength, by_prn[1][prn]->strength};
+      if ((strengths[0] != ABSENT_STRENGTH && strengths[0] < *rules.min_strength) ||
+          (strengths[1] != ABSENT_STRENGTH && strengths[1] < *rules.min_strength)) {
+        ++counts.below_snr;
+        continue;
+      }
+      if (strengths[0] == ABSENT_STRENGTH || strengths[1] == ABSENT_STRENGTH) {
+        ++counts.without_strength;
+      }
+    }
     if (rules.has_orbit && !rules.has_orbit(prn, epoch.grid)) {
       ++counts.no_orbit;
       counts.no_orbit_satellites |= std::uint64_t{1} << prn;

@@ -48,6 +48,9 @@ struct SatelliteRules {
   std::vector<int> excluded;                // satellite numbers left out
   int max_satellites = 13;                  // most satellites per epoch
   std::optional<double> mask_radians;       // elevation mask at the base (apply_mask)
+  // The lowest signal strength (thousandths of dB-Hz) kept at either station (--snr-mask); a
+  // record without a strength is kept and counted.
+  std::optional<std::int64_t> min_strength;
   // Elevation of a satellite at the base (elevation_at); empty when no orbits are given.
   ElevationFunction elevation;
   // Whether the orbits give a satellite's position at a time (has_orbit); empty when no orbits
@@ -61,6 +64,8 @@ struct SatelliteCounts {
   std::int64_t one_station = 0;    // tracked at one station only
   std::int64_t number_above_32 = 0;
   std::int64_t below_mask = 0;
+  std::int64_t below_snr = 0;       // a signal strength below --snr-mask at one station or both
+  std::int64_t without_strength = 0;  // kept by --snr-mask for want of a signal strength
   std::int64_t no_orbit_for_mask = 0;
   std::int64_t no_orbit = 0;        // records of satellites the orbits do not give at the epoch
   std::uint64_t no_orbit_satellites = 0;  // bit n: satellite n was left out for want of orbits

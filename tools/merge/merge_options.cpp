@@ -106,6 +106,19 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
   app.add_option("-k,--max-satellites", options.max_satellites,
                  "most satellites per epoch (default 13: dovra takes at most 12 double "
                  "differences)");
+  std::string smooth_mode;
+  double smooth_window = 0.0, snr_mask = 0.0;
+  auto* smooth_option = app.add_option(
+      "--smooth", smooth_window,
+      "smooth the codes with the carrier over a window of SECONDS (100 for 1-s data, 300-600 for "
+      "30-s data); off by default");
+  app.add_option("--smooth-mode", smooth_mode,
+                 "hatch (the L1 carrier, default) or divergence-free (L1 and L2, needs L2 at every "
+                 "epoch)");
+  auto* snr_option = app.add_option(
+      "--snr-mask", snr_mask,
+      "leave out satellite records whose S1 (dB-Hz, of the code's signal) is below DBHZ at either "
+      "station");
   std::string input_limit, memory_limit;
   app.add_option("--input-limit", input_limit,
                  "most bytes one compressed input may decompress to (default 4G; K, M, G, T "
@@ -201,6 +214,34 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
       return CommandLineOutcome::USAGE_ERROR;
     }
     options.elevation_mask_degrees = mask;
+  }
+  if (smooth_option->count() > 0) {
+    if (!(smooth_window > 0.0 && smooth_window <= 86400.0)) {
+      message = "--smooth: expected a window of seconds, more than 0 and at most 86400";
+      return CommandLineOutcome::USAGE_ERROR;
+    }
+    options.smooth_window = smooth_window;
+  }
+  if (!smooth_mode.empty()) {
+    if (smooth_mode == "hatch") {
+      options.smooth_mode = SmoothingMode::HATCH;
+    } else if (smooth_mode == "divergence-free") {
+      options.smooth_mode = SmoothingMode::DIVERGENCE_FREE;
+    } else {
+      message = usage_error("--smooth-mode", smooth_mode, "expected hatch or divergence-free");
+      return CommandLineOutcome::USAGE_ERROR;
+    }
+    if (!options.smooth_window) {
+      message = "--smooth-mode needs --smooth SECONDS";
+      return CommandLineOutcome::USAGE_ERROR;
+    }
+  }
+  if (snr_option->count() > 0) {
+    if (!(snr_mask >= 0.0 && snr_mask <= 100.0)) {
+      message = "--snr-mask: expected dB-Hz between 0 and 100";
+      return CommandLineOutcome::USAGE_ERROR;
+    }
+    options.snr_mask = snr_mask;
   }
   if (!input_limit.empty()) {
     const auto bytes = tools::parse_byte_size(input_limit);

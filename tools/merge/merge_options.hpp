@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "carrier_smoothing.hpp"
 #include "common/vec3.hpp"
 #include "gps_time.hpp"
 #include "held_memory.hpp"
@@ -31,6 +32,9 @@ struct MergeOptions {
   std::vector<int> excluded;
   std::optional<double> elevation_mask_degrees;
   int max_satellites = 13;
+  std::optional<double> smooth_window;  // s, --smooth: carrier smoothing of the codes
+  SmoothingMode smooth_mode = SmoothingMode::HATCH;  // --smooth-mode
+  std::optional<double> snr_mask;       // dB-Hz, --snr-mask: the lowest S1 at either station
   std::string directory = ".";
   bool keep_orbit = false;  // --keep-orbit: without orbits, keep the folder's orbit.sp3 as it is
   InputLimits input_limits;  // how far one compressed input may expand (--input-limit)

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "carrier_smoothing.hpp"
 #include "common/vec3.hpp"
 #include "epoch_pairing.hpp"
 #include "gps_time.hpp"
@@ -36,6 +37,11 @@ struct MergePlan {
   PairingRules rules;
   PairingCounts pairing_counts;
   std::vector<PairedEpoch> pairs;
+  // Smooth the codes (--smooth): the filter's length in grid intervals (0: the window is
+  // shorter than two, nothing changed), the records smoothed and the arcs' restarts by cause.
+  std::int64_t smoothing_length = 0;
+  std::int64_t smoothed_records = 0;
+  RestartCounts smoothing_restarts{};
   // Load orbits (none when neither --orbit nor --nav is given).
   bool have_orbits = false;
   OrbitProduct orbits;

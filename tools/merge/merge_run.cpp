@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
@@ -115,6 +117,64 @@ void pair_on_grid(const MergeOptions& options, MergePlan& plan) {
   }
 }
 
+// The smoother's view of one record: metres for the code, cycles for the phases.
+SmoothingSample smoothing_sample(const SatelliteObservation* observation) {
+  SmoothingSample sample;
+  if (observation == nullptr) return sample;
+  const auto& v = observation->values;
+  sample.has_code = v[CODE] != ABSENT;
+  sample.code = sample.has_code ? static_cast<double>(v[CODE]) / 1000.0 : 0.0;
+  sample.has_phase_1 = v[PHASE_1] != ABSENT;
+  sample.phase_1 = sample.has_phase_1 ? static_cast<double>(v[PHASE_1]) / 1000.0 : 0.0;
+  sample.has_phase_2 = v[PHASE_2] != ABSENT;
+  sample.phase_2 = sample.has_phase_2 ? static_cast<double>(v[PHASE_2]) / 1000.0 : 0.0;
+  sample.loss_of_lock_1 = (observation->loss_of_lock & LOSS_OF_LOCK_1) != 0;
+  sample.loss_of_lock_2 = (observation->loss_of_lock & LOSS_OF_LOCK_2) != 0;
+  return sample;
+}
+
+// --smooth: each station's codes smoothed with the carrier, per satellite in the order of the
+// common epochs (the filter's interval is the grid's), in place: the smoothed code, rounded to
+// the thousandth, replaces the code of the record the epoch blocks are chosen from.
+void smooth_codes(const MergeOptions& options, MergePlan& plan) {
+  if (!options.smooth_window) return;
+  SmoothingOptions smoothing;
+  smoothing.window = *options.smooth_window;
+  smoothing.interval = static_cast<double>(plan.rules.interval) / 1e9;
+  smoothing.mode = options.smooth_mode;
+  plan.smoothing_length = smoothing_length(smoothing);
+  if (plan.smoothing_length == 0) return;
+  CarrierSmoother smoother(smoothing);
+  const GpsTime origin = plan.pairs.front().grid;
+  for (const PairedEpoch& pair : plan.pairs) {
+    // Each station's record of each satellite (the later of two, as the epoch blocks take).
+    SatelliteObservation* by_prn[2][100] = {};
+    const std::size_t indices[2] = {pair.base, pair.rover};
+    for (int s = 0; s < 2; ++s) {
+      ObservationFile& file = plan.stations[s].file;
+      const ObservationEpoch& e = file.epochs[indices[s]];
+      for (std::uint32_t k = 0; k < e.count; ++k) {
+        SatelliteObservation& observation = file.satellites[e.first + k];
+        if (observation.prn >= 1 && observation.prn < 100) by_prn[s][observation.prn] = &observation;
+      }
+    }
+    const double t = static_cast<double>(pair.grid - origin) / 1e9;
+    for (int prn = 1; prn < 100; ++prn) {
+      if (by_prn[0][prn] == nullptr && by_prn[1][prn] == nullptr) continue;
+      const std::array<SmoothingSample, 2> samples = {smoothing_sample(by_prn[0][prn]),
+                                                      smoothing_sample(by_prn[1][prn])};
+      std::array<double, 2> codes{};
+      smoother.smooth(prn, t, samples, codes);
+      for (int s = 0; s < 2; ++s) {
+        if (!samples[static_cast<std::size_t>(s)].has_code) continue;
+        by_prn[s][prn]->values[CODE] = std::llround(codes[static_cast<std::size_t>(s)] * 1000.0);
+        ++plan.smoothed_records;
+      }
+    }
+  }
+  plan.smoothing_restarts = smoother.restarts();
+}
+
 // The GPS satellites (1-32) that some common epoch holds at both stations.
 std::vector<int> tracked_at_both(const MergePlan& plan) {
   const ObservationFile& base = plan.base();
@@ -163,6 +223,7 @@ void choose_epoch_blocks(const MergeOptions& options, MergePlan& plan) {
   if (options.elevation_mask_degrees) {
     rules.mask_radians = mask_radians(*options.elevation_mask_degrees);
   }
+  if (options.snr_mask) rules.min_strength = std::llround(*options.snr_mask * 1000.0);
   if (plan.have_orbits) {
     rules.elevation = elevation_at(plan.orbits, plan.stations[0].position);
     rules.has_orbit = [&plan](int prn, GpsTime t) { return has_orbit(plan.orbits, prn, t); };
@@ -374,6 +435,7 @@ int merge(const MergeOptions& options) {
   MergePlan plan;
   read_stations(options, plan);
   pair_on_grid(options, plan);
+  smooth_codes(options, plan);
   load_orbits(options, plan);
   choose_epoch_blocks(options, plan);
   select_orbit_table(options, plan);

@@ -95,6 +95,53 @@ void print_epochs(const MergePlan& plan) {
              sorted.back());
 }
 
+// What --smooth did: the filter, the records smoothed and the arcs' restarts by cause; or that
+// the window is too short to change anything.
+void print_smoothing(const MergeOptions& options, const MergePlan& plan) {
+  if (!options.smooth_window) return;
+  const std::string window = fmt::format("{} s", *options.smooth_window);
+  const std::string interval = seconds_label(plan.rules.interval);
+  if (plan.smoothing_length == 0) {
+    fmt::print(stderr,
+               "dovra-merge: warning: --smooth {} is shorter than two intervals of the {} grid: "
+               "the codes are written as they are\n",
+               window, interval);
+    return;
+  }
+  CountList restarts;
+  for (std::size_t c = 0; c < RESTART_CAUSES; ++c) {
+    restarts.note(plan.smoothing_restarts[c],
+                  std::string(restart_cause_name(static_cast<RestartCause>(c))));
+  }
+  fmt::print(stderr,
+             "dovra-merge: codes smoothed ({}, {} window: {} epochs of {}), {} records; arc "
+             "restarts: {}\n",
+             options.smooth_mode == SmoothingMode::HATCH ? "Hatch filter on L1"
+                                                         : "divergence-free, L1 and L2",
+             window, plan.smoothing_length, interval, plan.smoothed_records,
+             restarts.text().empty() ? std::string("none") : restarts.text());
+}
+
+// --snr-mask where a file gives no signal strength (its records are kept).
+void print_strength_gaps(const MergeOptions& options, const MergePlan& plan) {
+  if (!options.snr_mask) return;
+  for (int s = 0; s < 2; ++s) {
+    const ObservationFile& f = plan.stations[s].file;
+    if (f.strength_type.empty()) {
+      fmt::print(stderr,
+                 "dovra-merge: warning: {}: no signal strength of {} in the file: --snr-mask "
+                 "keeps its records\n",
+                 file_name(f.path), f.types[CODE]);
+    }
+  }
+  if (plan.satellite_counts.without_strength > 0) {
+    fmt::print(stderr,
+               "dovra-merge: {} satellite records without a signal strength at one station or "
+               "both are kept by --snr-mask\n",
+               plan.satellite_counts.without_strength);
+  }
+}
+
 void print_dropped(const MergeOptions& options, const MergePlan& plan) {
   CountList epochs;
   for (int s = 0; s < 2; ++s) {
@@ -115,6 +162,9 @@ void print_dropped(const MergeOptions& options, const MergePlan& plan) {
   records.note(counts.number_above_32, "with a number above 32");
   records.note(counts.excluded, "excluded");
   records.note(counts.below_mask, "below the elevation mask");
+  if (options.snr_mask) {
+    records.note(counts.below_snr, fmt::format("below --snr-mask {} dB-Hz", *options.snr_mask));
+  }
   records.note(counts.no_orbit, "without orbits at their epoch");
   records.note(counts.no_orbit_for_mask, "without orbit for the mask");
   records.note(counts.capped, "over the limit of " + std::to_string(options.max_satellites) +
@@ -203,6 +253,8 @@ void print_summary(const MergeOptions& options, const MergePlan& plan) {
   for (int s = 0; s < 2; ++s) print_file(ROLES[s], plan.stations[s].file);
   print_stations(plan);
   print_epochs(plan);
+  print_smoothing(options, plan);
+  print_strength_gaps(options, plan);
   print_dropped(options, plan);
   if (plan.have_orbits) {
     print_orbits(plan);

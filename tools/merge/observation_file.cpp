@@ -211,6 +211,7 @@ class Reader {
       slot_[PHASE_2] =
           slot_[CODE_2] >= 0 ? index_of("L2" + types_[static_cast<std::size_t>(slot_[CODE_2])].substr(2)) : -1;
       if (slot_[PHASE_2] < 0) slot_[PHASE_2] = first_starting("L2");
+      strength_slot_ = index_of("S" + code.substr(1));
     } else {
       if (code.size() == 3) {
         const std::string mapped = rinex2_name(code);
@@ -222,6 +223,7 @@ class Reader {
       slot_[PHASE_1] = index_of("L1");
       slot_[CODE_2] = index_of("P2") >= 0 ? index_of("P2") : index_of("C2");
       slot_[PHASE_2] = index_of("L2");
+      strength_slot_ = index_of("S1");
     }
     if (types_.empty()) fail("no GPS observation types in the header");
     if (slot_[CODE] < 0) {
@@ -240,6 +242,7 @@ class Reader {
       file_.types[static_cast<std::size_t>(q)] =
           slot_[q] >= 0 ? types_[static_cast<std::size_t>(slot_[q])] : "";
     }
+    file_.strength_type = strength_slot_ >= 0 ? types_[static_cast<std::size_t>(strength_slot_)] : "";
   }
 
   // The epoch time of an epoch record; nothing when its fields are not a date and time.
@@ -292,6 +295,21 @@ class Reader {
                          "unreadable observation value for satellite " + std::to_string(prn));
       }
       observation.values[static_cast<std::size_t>(q)] = *value;
+    }
+    // The LLI digit follows each phase's F14.3 value; bit 0 is the loss of lock.
+    const auto lost = [&](int slot) {
+      if (slot < 0) return false;
+      const std::string_view lli = columns(data, first_column + 16 * static_cast<std::size_t>(slot) + 14, 1);
+      return !lli.empty() && lli[0] >= '0' && lli[0] <= '9' && ((lli[0] - '0') & 1) != 0;
+    };
+    if (lost(slot_[PHASE_1])) observation.loss_of_lock |= LOSS_OF_LOCK_1;
+    if (lost(slot_[PHASE_2])) observation.loss_of_lock |= LOSS_OF_LOCK_2;
+    if (strength_slot_ >= 0) {
+      const auto strength = observation_field(
+          columns(data, first_column + 16 * static_cast<std::size_t>(strength_slot_), 14));
+      if (strength && *strength != ABSENT && *strength > INT32_MIN && *strength <= INT32_MAX) {
+        observation.strength = static_cast<std::int32_t>(*strength);
+      }
     }
     hold_memory(sizeof observation, source_.path(), first_line);
     if (prn >= 0 && prn < 100) {
@@ -437,6 +455,7 @@ class Reader {
   std::string time_system_;
   std::vector<std::string> types_;  // GPS observation types in file order
   int slot_[4] = {-1, -1, -1, -1};
+  int strength_slot_ = -1;  // the signal strength of the code's signal
   // The GPS observation-type list being read: its count, the types it lists, whether it is one.
   int announced_types_ = 0;
   int listed_types_ = 0;

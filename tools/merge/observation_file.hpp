@@ -19,9 +19,19 @@ constexpr Thousandths ABSENT = INT64_MIN;
 // The four observables a merge carries, in the order tarsel.out writes them.
 enum Observable { CODE = 0, PHASE_1 = 1, CODE_2 = 2, PHASE_2 = 3 };
 
+// The loss-of-lock bits of the two phases (bit 0 of the LLI digit after each phase's value).
+constexpr std::uint8_t LOSS_OF_LOCK_1 = 1;
+constexpr std::uint8_t LOSS_OF_LOCK_2 = 2;
+// A signal strength the file does not give.
+constexpr std::int32_t ABSENT_STRENGTH = INT32_MIN;
+
 struct SatelliteObservation {
   int prn = 0;                                 // GPS satellite number 1..99 as the file gives it
   std::array<Thousandths, 4> values{};          // by Observable; ABSENT where the file has none
+  // The signal strength of the code's signal (S1, S1C, S1W, ...) in thousandths of dB-Hz;
+  // ABSENT_STRENGTH where the file has none (or an unreadable one: only --snr-mask reads it).
+  std::int32_t strength = ABSENT_STRENGTH;
+  std::uint8_t loss_of_lock = 0;               // LOSS_OF_LOCK_1 | LOSS_OF_LOCK_2
 };
 
 struct ObservationEpoch {
@@ -57,6 +67,7 @@ struct ObservationFile {
   Vec3 approx_position;           // m, Earth-fixed
   double interval = 0.0;          // INTERVAL (s), 0 when absent
   std::array<std::string, 4> types;  // the observation types chosen, by Observable ("" if none)
+  std::string strength_type;         // the signal strength of the code's signal ("" if none)
   std::vector<ObservationEpoch> epochs;
   std::vector<SatelliteObservation> satellites;
   ReadCounts counts;

@@ -46,6 +46,10 @@ TEST(MergeRun, UsageErrorsExitWithTwoAndOneLine) {
       {"--exclude", "G14,X3", "a.rnx", "a.rnx"},
       {"--interval", "-30", "a.rnx", "a.rnx"},
       {"--start", "2021-13-01", "a.rnx", "a.rnx"},
+      {"--smooth", "0", "a.rnx", "a.rnx"},
+      {"--smooth", "300", "--smooth-mode", "iono-free", "a.rnx", "a.rnx"},
+      {"--smooth-mode", "hatch", "a.rnx", "a.rnx"},
+      {"--snr-mask", "-5", "a.rnx", "a.rnx"},
   };
   for (const auto& arguments : cases) {
     SCOPED_TRACE(arguments.empty() ? "no arguments" : arguments.front());

@@ -45,7 +45,12 @@ std::string rinex2_file(const std::string& line_end) {
                          "G08", "G09", "G10", "G11", "R12", "G13", "G14"};
   for (int s = 0; s < 14; ++s) {
     const double base = 20000000.0 + 1000.0 * s;
-    std::string data = field(100000000.125 + s) + field(80000000.5 + s) +
+    // LLI digits: G01's L1 1 (loss of lock), G02's L2 5 (bit 0 set too), G03's L1 4 (not).
+    std::string l1 = field(100000000.125 + s), l2 = field(80000000.5 + s);
+    if (s == 0) l1[14] = '1';
+    if (s == 1) l2[14] = '5';
+    if (s == 2) l1[14] = '4';
+    std::string data = l1 + l2 +
                        (s == 6 ? blank_field() : field(base + 0.001)) + field(base + 0.002) +
                        field(base + 0.003) + "\n";
     data += field(-1.0) + field(-2.0) + field(45.0) + field(40.0) + field(7.0) + "\n";
@@ -92,6 +97,11 @@ TEST(ObservationFile, ReadsRinex2ListsTypesEventsAndBlanksWithEitherLineEnd) {
     EXPECT_EQ(g01.values[CODE_2], 20000000003);
     EXPECT_EQ(g01.values[PHASE_2], 80000000500);
     EXPECT_EQ(file.satellites[first.first + 6].values[CODE], ABSENT);  // G07 blank C1
+    EXPECT_EQ(file.strength_type, "S1");
+    EXPECT_EQ(g01.strength, 45000);
+    EXPECT_EQ(g01.loss_of_lock, LOSS_OF_LOCK_1);
+    EXPECT_EQ(file.satellites[first.first + 1].loss_of_lock, LOSS_OF_LOCK_2);
+    EXPECT_EQ(file.satellites[first.first + 2].loss_of_lock, 0);
     EXPECT_EQ(file.satellites[first.first + 11].prn, 13);              // after R12
     const ObservationEpoch& second = file.epochs[1];
     EXPECT_EQ(second.time, gps_time({2005, 4, 2}, 0, 0, 29996000000));
@@ -101,6 +111,7 @@ TEST(ObservationFile, ReadsRinex2ListsTypesEventsAndBlanksWithEitherLineEnd) {
     EXPECT_EQ(g05.values[PHASE_2], -555);
     EXPECT_EQ(g05.values[CODE], 21000000250);
     EXPECT_EQ(g05.values[CODE_2], ABSENT);  // beyond the end of the short line
+    EXPECT_EQ(g05.strength, ABSENT_STRENGTH);
   }
 }
 
@@ -146,6 +157,11 @@ TEST(ObservationFile, ReadsRinex3And4TypesOfSeveralLinesAndSkipsOtherSystems) {
     EXPECT_EQ(with_p1.types[CODE], "C1W");
     EXPECT_EQ(with_p1.types[PHASE_1], "L1W");
     EXPECT_EQ(with_p1.satellites[0].values[CODE], 1000000);
+    // The signal strength is the code's own signal's: S1C with C1C, S1W with C1W.
+    EXPECT_EQ(file.strength_type, "S1C");
+    EXPECT_EQ(g05.strength, 1010000);
+    EXPECT_EQ(with_p1.strength_type, "S1W");
+    EXPECT_EQ(with_p1.satellites[0].strength, 1002000);
   }
 }
 
