@@ -28,12 +28,15 @@ bool looks_geodetic(const Vec3& p) {
 }  // namespace
 
 std::optional<std::string> station_position_problem(const Vec3& p) {
-  const double radius = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+  // std::hypot: a coordinate of 1e300 m must still give its distance, not an overflow.
+  const double radius = std::hypot(p.x, p.y, p.z);
   if (near_surface(radius)) return std::nullopt;
   if (p.x == 0.0 && p.y == 0.0 && p.z == 0.0) return "0,0,0 is the geocentre, not a station";
-  const std::string distance = fmt::format(
-      "{:.1f} km from the geocentre, not near the Earth's surface (6300 to 6400 km)",
-      radius / METRES_PER_KILOMETRE);
+  // Far beyond any planet, a distance in fixed notation would be hundreds of digits long.
+  const double kilometres = radius / METRES_PER_KILOMETRE;
+  const std::string distance =
+      (kilometres < 1e9 ? fmt::format("{:.1f}", kilometres) : fmt::format("{:.3e}", kilometres)) +
+      " km from the geocentre, not near the Earth's surface (6300 to 6400 km)";
   if (near_surface(radius / MILLIMETRES_PER_METRE)) {
     return "expected metres; this looks like millimetres (" + distance + ")";
   }
@@ -85,8 +88,7 @@ std::optional<Vec3> parse_geodetic_position(std::string_view text, std::string& 
         "height {} m puts the point {:.1f} km from the geocentre, not near the Earth's surface "
         "(expected metres above the ellipsoid)",
         height,
-        std::sqrt(position.x * position.x + position.y * position.y + position.z * position.z) /
-            METRES_PER_KILOMETRE);
+        std::hypot(position.x, position.y, position.z) / METRES_PER_KILOMETRE);
     return std::nullopt;
   }
   return position;

@@ -38,6 +38,7 @@ TEST(EarthFixedPosition, NamesTheLikelyMistake) {
       {"-3959400631,3385704533,3667523111", "this looks like millimetres"},
       {"-3959.400631,3385.704533,3667.523111", "this looks like kilometres"},
       {"-3959400.631,3385704.533,366752.3111", "is 5222.5 km from the geocentre"},
+      {"1e300,2,3", "is 1.000e+297 km from the geocentre"},
       {"1,2", "expected X,Y,Z in metres"},
       {"1;2;3", "expected X,Y,Z in metres"},
       {"-3959400.631,3385704.533,", "expected X,Y,Z in metres"},
