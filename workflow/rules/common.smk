@@ -122,9 +122,12 @@ def all_reports(wildcards):
             for name in steps.step_outputs("report", SETTINGS.plot)]
 
 
+SERIES_RESULT = []  # the end step's series.SeriesResult, once it has run
+
+
 def write_summary(end=False):
-    """Writes summary.tsv and, at the `end` of a run, the stations' series; returns the jobs
-    (and the series step) that make a strict run fail."""
+    """Writes summary.tsv and, at the `end` of a run, the stations' series (its result in
+    SERIES_RESULT); returns the jobs that make a strict run fail."""
     rows = summary.write_summary(JOBS, JOBS_DIR, SUMMARY, SETTINGS)
     print(f"dovra network: {SUMMARY}: {summary.summary_counts(rows)}", file=sys.stderr)
     for row in rows:
@@ -135,6 +138,5 @@ def write_summary(end=False):
     if end and config["series"]:
         result = series.write_series(rows, JOBS_DIR, SERIES)
         print(series.result_text(result, SERIES.folder), file=sys.stderr)
-        if result.status == "failed":
-            unfinished.append(SERIES.folder)
+        SERIES_RESULT.append(result)
     return unfinished
