@@ -4,7 +4,7 @@
 # dovra-jobs writes the table (the base's coordinate from a station list), the workflow runs
 # every job and writes each station's series, and each station's velocity from dovra-series
 # must match the simulated one within its stated uncertainty. A second run must leave the
-# series as it is; a rover's day whose result changes makes it write the series again.
+# series as it is; a job made stale must be left out of it, and written in again once rerun.
 #
 #   series_test.py --bindir BUILD_DIR --workflow SOURCE/workflow [--keep DIR]
 #                  [--profile DIR [--group N]]
@@ -66,12 +66,12 @@ def truth_value(path, key):
     return None
 
 
-def simulate(sim, day, rover, seed, scenario):
+def simulate(sim, day, rover, seed, scenario, sigma=SIGMA):
     """One day of one rover (and the base) into the folder `scenario`."""
     name, dlat, dlon, height, velocity = rover
     os.makedirs(os.path.dirname(scenario), exist_ok=True)
     run([sim, "--date", day.isoformat(), "--span", "10m", "--interval", "30", "--rinex", "2",
-         "--name1", "BASE", "--name2", name, "--seed", seed, "--sigma", str(SIGMA),
+         "--name1", "BASE", "--name2", name, "--seed", seed, "--sigma", str(sigma),
          "--station1", ",".join(str(value) for value in BASE),
          "--station2", f"{BASE[0] + dlat},{BASE[1] + dlon},{height}",
          "--velocity", ",".join(str(value) for value in velocity),
@@ -177,16 +177,28 @@ def main():
     if "5 stations, up to date" not in output or series_files(root) != before:
         fail("a run with nothing to do wrote the series again:\n" + output)
 
-    # One day's rover file simulated again with another seed: its job reruns, its result has
-    # another content, and the series is written again.
+    # One day's rover file simulated again with more noise (the same seed: the same orbits):
+    # while its job is stale (its merge left out of the run) the series is written without
+    # that day; once it has run again, with it.
     day = days()[3]
     scenario = os.path.join(root, "sim", "again")
-    simulate(os.path.join(bindir, "dovra-sim"), day, ROVERS[0], "7", scenario)
+    simulate(os.path.join(bindir, "dovra-sim"), day, ROVERS[0], day.strftime("%Y%j"), scenario,
+             sigma=2 * SIGMA)
     rover_file = f"{ROVERS[0][0].lower()}{day:%j}0.{day:%y}o"
     shutil.copy(os.path.join(scenario, rover_file), os.path.join(root, "data", rover_file))
+    stale_job = f"rov1_{day:%Y%j}"
+    output = run(command + ["strict=false", "--omit-from", "merge"], cwd=root)
+    links = os.listdir(os.path.join(root, "series", "jobs"))
+    with open(os.path.join(root, "series", "rov1.trend.txt"), encoding="utf-8") as text:
+        trend = text.read()
+    if (f"{stale_job}: stale" not in output or stale_job in links or len(links) != 124
+            or f"Days                {len(days()) - 1} " not in trend):
+        fail(f"the series read a stale job's results ({stale_job}):\n{output}\n{trend}")
     output = run(command, cwd=root)
-    if "5 stations written" not in output or series_files(root) == before:
+    if "5 stations written" not in output or stale_job not in os.listdir(
+            os.path.join(root, "series", "jobs")):
         fail("a changed result did not write the series again:\n" + output)
+    check_velocities(root)
     if not args.keep:
         shutil.rmtree(root, ignore_errors=True)
     print(f"network of {len(ROVERS)} rovers over {len(days())} days: "
