@@ -85,6 +85,10 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
                  "X,Y,Z (m, Earth-fixed) of the base instead of APPROX POSITION XYZ");
   app.add_option("--base-geodetic", base_geodetic,
                  "LAT,LON,H (degrees, metres above the WGS 84 ellipsoid) of the base instead");
+  app.add_flag("--base-at-marker", options.base_at_marker,
+              "hold the base at its marker position (header or option) as it is: do not add the "
+              "header's ANTENNA: DELTA H/E/N (by default the base is held at its antenna "
+              "reference point)");
   app.add_option("-r,--rover-position", rover_position,
                  "X,Y,Z (m) of the rover's a-priori point instead of APPROX POSITION XYZ");
   app.add_option("--rover-geodetic", rover_geodetic,

@@ -36,6 +36,8 @@ struct MergeOptions {
   SmoothingMode smooth_mode = SmoothingMode::HATCH;  // --smooth-mode
   std::optional<double> snr_mask;       // dB-Hz, --snr-mask: the lowest S1 at either station
   std::string directory = ".";
+  // --base-at-marker: the base held at its marker position, not moved by its antenna offsets.
+  bool base_at_marker = false;
   bool keep_orbit = false;  // --keep-orbit: without orbits, keep the folder's orbit.sp3 as it is
   InputLimits input_limits;  // how far one compressed input may expand (--input-limit)
   std::uint64_t memory_limit = DEFAULT_MEMORY_LIMIT;  // bytes a merge may hold (--memory-limit)

@@ -19,8 +19,14 @@ namespace dovra::merge {
 // A station's observation file and the position tarsel.out gives it.
 struct Station {
   ObservationFile file;
-  Vec3 position;  // m, Earth-fixed: the option, else the header's APPROX POSITION XYZ
+  // m, Earth-fixed: the marker, from the option, else the header's APPROX POSITION XYZ.
+  Vec3 marker;
   std::string position_source;  // "--base-position", "APPROX POSITION XYZ of FILE", ...
+  // The point tarsel.out gives the station: for the base its antenna reference point, the
+  // marker moved by the file's ANTENNA: DELTA H/E/N (unless --base-at-marker); for the rover
+  // the marker, dovra's a-priori point (dovra solves the rover's antenna reference point).
+  Vec3 position;
+  bool at_antenna = false;  // position is marker + a non-zero antenna offset
 };
 
 // One epoch block of tarsel.out: the common epoch and the satellites chosen for it.

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "antenna_offset.hpp"
 #include "broadcast_orbit.hpp"
 #include "common/file_names.hpp"
 #include "elevation_mask.hpp"
@@ -52,15 +53,21 @@ void read_stations(const MergeOptions& options, MergePlan& plan) {
       throw InputError(f.path, 0, "no GPS observations in the file: nothing to merge");
     }
     if (positions[s]->has_value()) {
-      station.position = **positions[s];
+      station.marker = **positions[s];
       station.position_source = *position_sources[s];
     } else if (f.has_position) {
-      station.position = f.approx_position;
+      station.marker = f.approx_position;
       station.position_source = "APPROX POSITION XYZ of " + file_name(f.path);
     } else {
       throw InputError(f.path, 0,
                        std::string("no APPROX POSITION XYZ in the header: give ") +
                            position_options[s] + " X,Y,Z");
+    }
+    station.position = station.marker;
+    const auto& delta = f.antenna_delta;
+    if (s == 0 && !options.base_at_marker && (delta[0] != 0.0 || delta[1] != 0.0 || delta[2] != 0.0)) {
+      station.position = antenna_reference_point(station.marker, delta);
+      station.at_antenna = true;
     }
   }
   plan.same_file_twice = tools::same_file(options.base_path, options.rover_path);

@@ -72,8 +72,26 @@ void print_file(const char* role, const ObservationFile& f) {
 
 void print_stations(const MergePlan& plan) {
   const Station& base = plan.stations[0];
-  fmt::print(stderr, "dovra-merge: base position {:.4f} {:.4f} {:.4f} (from {})\n",
-             base.position.x, base.position.y, base.position.z, base.position_source);
+  const auto& delta = base.file.antenna_delta;
+  const bool has_offsets = delta[0] != 0.0 || delta[1] != 0.0 || delta[2] != 0.0;
+  if (base.at_antenna) {
+    fmt::print(stderr,
+               "dovra-merge: base position {:.4f} {:.4f} {:.4f}: its antenna reference point, the "
+               "marker {:.4f} {:.4f} {:.4f} (from {}) moved by ANTENNA: DELTA H/E/N {:.4f} "
+               "{:.4f} {:.4f} of {} (--base-at-marker holds the marker)\n",
+               base.position.x, base.position.y, base.position.z, base.marker.x, base.marker.y,
+               base.marker.z, base.position_source, delta[0], delta[1], delta[2],
+               file_name(base.file.path));
+  } else if (has_offsets) {
+    fmt::print(stderr,
+               "dovra-merge: base position {:.4f} {:.4f} {:.4f} (from {}): held at the marker "
+               "as --base-at-marker asks, without its ANTENNA: DELTA H/E/N {:.4f} {:.4f} {:.4f}\n",
+               base.position.x, base.position.y, base.position.z, base.position_source, delta[0],
+               delta[1], delta[2]);
+  } else {
+    fmt::print(stderr, "dovra-merge: base position {:.4f} {:.4f} {:.4f} (from {})\n",
+               base.position.x, base.position.y, base.position.z, base.position_source);
+  }
   if (plan.same_file_twice) {
     fmt::print(stderr,
                "dovra-merge: warning: base and rover are the same file ({}): the baseline is "

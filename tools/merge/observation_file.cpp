@@ -109,23 +109,31 @@ class Reader {
     choose_types();
   }
 
+  // The three numbers of a header line; read by blanks rather than by column, since some
+  // writers shift them.
+  std::array<double, 3> three_numbers(const std::string& line, const std::string& label) {
+    std::array<double, 3> values{};
+    std::string_view rest = columns(line, 0, 60);
+    for (double& value : values) {
+      rest = trim(rest);
+      const std::size_t blank = std::min(rest.find(' '), rest.size());
+      const auto number = real_field(rest.substr(0, blank));
+      if (!number || blank == 0) fail("unreadable " + label);
+      value = *number;
+      rest.remove_prefix(blank);
+    }
+    return values;
+  }
+
   void header_line(const std::string& line, const std::string& label) {
     if (label == "MARKER NAME") {
       file_.marker_name = std::string(trim(columns(line, 0, 60)).substr(0, 4));
     } else if (label == "APPROX POSITION XYZ") {
-      // Three numbers; read by blanks rather than by column, since some writers shift them.
-      double values[3] = {0.0, 0.0, 0.0};
-      std::string_view rest = columns(line, 0, 60);
-      for (double& value : values) {
-        rest = trim(rest);
-        const std::size_t blank = std::min(rest.find(' '), rest.size());
-        const auto number = real_field(rest.substr(0, blank));
-        if (!number || blank == 0) fail("unreadable APPROX POSITION XYZ");
-        value = *number;
-        rest.remove_prefix(blank);
-      }
+      const std::array<double, 3> values = three_numbers(line, label);
       file_.approx_position = Vec3{values[0], values[1], values[2]};
       file_.has_position = values[0] != 0.0 || values[1] != 0.0 || values[2] != 0.0;
+    } else if (label == "ANTENNA: DELTA H/E/N") {
+      file_.antenna_delta = three_numbers(line, label);
     } else if (label == "INTERVAL") {
       const auto interval = real_field(columns(line, 0, 10));
       if (interval && *interval > 0.0) file_.interval = *interval;

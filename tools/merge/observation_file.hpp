@@ -65,6 +65,9 @@ struct ObservationFile {
   std::string marker_name;        // MARKER NAME, or the start of the file name when it has none
   bool has_position = false;      // APPROX POSITION XYZ present and not zero
   Vec3 approx_position;           // m, Earth-fixed
+  // ANTENNA: DELTA H/E/N: the antenna reference point above (H), east (E) and north (N) of the
+  // marker, metres; zeros when absent.
+  std::array<double, 3> antenna_delta{};
   double interval = 0.0;          // INTERVAL (s), 0 when absent
   std::array<std::string, 4> types;  // the observation types chosen, by Observable ("" if none)
   std::string strength_type;         // the signal strength of the code's signal ("" if none)
