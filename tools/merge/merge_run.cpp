@@ -22,6 +22,7 @@
 #include "input/input_limits.hpp"
 #include "input/text_source.hpp"
 #include "merge_plan.hpp"
+#include "merge_record.hpp"
 #include "merge_summary.hpp"
 #include "tarsel_writer.hpp"
 #include "tools/common/atomic_output_file.hpp"
@@ -367,7 +368,7 @@ void refuse_outputs_over_inputs(const MergeOptions& options, const std::filesyst
   std::vector<std::string> inputs = {options.base_path, options.rover_path};
   inputs.insert(inputs.end(), options.orbit_paths.begin(), options.orbit_paths.end());
   inputs.insert(inputs.end(), options.nav_paths.begin(), options.nav_paths.end());
-  for (const std::string_view name : {OBSERVATION_FILE, ORBIT_FILE}) {
+  for (const std::string_view name : {OBSERVATION_FILE, ORBIT_FILE, MERGE_RECORD_FILE}) {
     const std::filesystem::path output = directory / name;
     // Without orbits orbit.sp3 is not written, so it may be an input (it is then only read).
     if (name == ORBIT_FILE && options.orbit_paths.empty() &&
@@ -383,9 +384,9 @@ void refuse_outputs_over_inputs(const MergeOptions& options, const std::filesyst
   }
 }
 
-// tarsel.out and orbit.sp3 under temporary names, renamed over the targets together when both
-// are whole, under the folder's lock: a merge into the same folder at the same time waits, so
-// that the pair left there is always one merge's.
+// tarsel.out, orbit.sp3 and merge.json under temporary names, renamed over the targets together
+// when all are whole, under the folder's lock: a merge into the same folder at the same time
+// waits, so that the files left there are always one merge's.
 void write_outputs(const MergeOptions& options, MergePlan& plan) {
   const std::filesystem::path directory(options.directory);
   refuse_outputs_over_inputs(options, directory);
@@ -396,12 +397,14 @@ void write_outputs(const MergeOptions& options, MergePlan& plan) {
   }
   const tools::FolderLock lock(directory);
   if (!lock.locked()) throw InputError(lock.path().string(), 0, lock.error());
-  const std::string output_names[] = {std::string(OBSERVATION_FILE), std::string(ORBIT_FILE)};
+  const std::string output_names[] = {std::string(OBSERVATION_FILE), std::string(ORBIT_FILE),
+                                       std::string(MERGE_RECORD_FILE)};
   if (const int removed = tools::remove_stale_temporaries(directory, output_names)) {
     fmt::print(stderr, "dovra-merge: removed {} temporary file(s) that a killed merge left in {}\n",
                removed, options.directory);
   }
   if (!plan.have_orbits) check_orbit_left_in_folder(options, directory, plan);
+  const std::string record = merge_record(options, plan);
   StationHeader headers[2];
   for (int s = 0; s < 2; ++s) {
     headers[s].name = plan.stations[s].file.marker_name;
@@ -430,9 +433,12 @@ void write_outputs(const MergeOptions& options, MergePlan& plan) {
     }
     outputs.push_back(&*orbit_file);
   }
+  tools::AtomicOutputFile record_file(directory / MERGE_RECORD_FILE);
+  if (!record_file.write(record)) throw output_error({&record_file});
+  outputs.push_back(&record_file);
   std::string ignored;
   if (!tools::commit_together(outputs, ignored)) {
-    throw output_error({&tarsel, orbit_file ? &*orbit_file : nullptr});
+    throw output_error({&tarsel, orbit_file ? &*orbit_file : nullptr, &record_file});
   }
 }
 

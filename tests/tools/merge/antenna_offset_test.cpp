@@ -83,6 +83,10 @@ TEST(AntennaOffset, TheBaseIsHeldAtItsAntennaReferencePointUnlessAtItsMarker) {
       << run.standard_error;
   EXPECT_NE(read_file("arp/tarsel.out").find(base_record(arp)), std::string::npos)
       << read_file("arp/tarsel.out");
+  EXPECT_NE(read_file("arp/merge.json").find("\"antenna_delta_hen\": [1.2000, 0.1000, -0.2000]"),
+            std::string::npos);
+  EXPECT_NE(read_file("arp/merge.json").find("\"point\": \"antenna reference point\""),
+            std::string::npos);
 
   const RunResult at_marker =
       run_program(MERGE, {"-C", "marker", "--base-at-marker", "base.rnx", "rover.rnx"});

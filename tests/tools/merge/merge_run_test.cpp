@@ -6,9 +6,11 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "merge_fixtures.hpp"
+#include "tools/common/sha256.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace dovra::merge {
@@ -85,7 +87,24 @@ TEST(MergeRun, MergesIntoADirectoryWithOptionsAfterTheFilesAndReportsOnStandardE
                         "99999999.999 99999999.999 99999999.999\n"),
             std::string::npos)
       << tarsel;
-  EXPECT_EQ(std::filesystem::directory_iterator("out/run")->path().filename(), "tarsel.out");
+  std::set<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator("out/run")) {
+    written.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(written, (std::set<std::string>{"merge.json", "tarsel.out"}));
+  // The record of the merge: stations, positions and their sources, options, inputs' hashes.
+  const std::string record = read_file("out/run/merge.json");
+  for (const std::string& expected :
+       {std::string("\"program\": \"dovra-merge\", \"version\": \"") + DOVRA_VERSION_TEXT + "\"",
+        std::string("\"marker\": [-3962108.4557, 3381308.8777, 3668678.1749], \"marker_source\": "
+                    "\"--rover-position\""),
+        std::string("\"base_position\": {\"xyz\": [-3959406.8860, 3385707.4284, 3667527.6518], "
+                    "\"point\": \"marker\", \"source\": \"APPROX POSITION XYZ of base.rnx\"}"),
+        std::string("\"excluded\": [\"G13\"]"), std::string("\"smooth_s\": null"),
+        "{\"role\": \"rover\", \"path\": \"rover.rnx\", \"sha256\": \"" +
+            tools::sha256_hex(read_file("rover.rnx")) + "\"}"}) {
+    EXPECT_NE(record.find(expected), std::string::npos) << expected << "\n" << record;
+  }
 }
 
 TEST(MergeRun, StationPositionsMustLieNearTheSurfaceAndMayBeGeodetic) {
