@@ -29,13 +29,19 @@ endforeach()
 # The network workflow: the Snakefile with its scripts and Slurm profiles as data (run with
 # snakemake -s .../Snakefile), and the job-table generator, which imports the workflow's
 # scripts beside it, as a relative link in bin/ to its place in the workflow. A component of its
-# own, so that the tests can install the workflow alone.
+# own, so that the tests can install the workflow alone. The permissions are set here, not
+# taken from the checkout, whose umask may have made them group-writable.
+set(dovra_read_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+set(dovra_run_permissions ${dovra_read_permissions} OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/workflow/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/dovra/workflow
-        USE_SOURCE_PERMISSIONS
+        FILE_PERMISSIONS ${dovra_read_permissions}
+        DIRECTORY_PERMISSIONS ${dovra_run_permissions}
         COMPONENT workflow
         PATTERN __pycache__ EXCLUDE
-        PATTERN .gitignore EXCLUDE)
+        PATTERN .gitignore EXCLUDE
+        REGEX "/(dovra-jobs|slurm-status|slurm-submit|run_step\\.py)$"
+          PERMISSIONS ${dovra_run_permissions})
 file(RELATIVE_PATH dovra_jobs_target ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/dovra/workflow/dovra-jobs)
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/install)
