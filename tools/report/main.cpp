@@ -22,6 +22,7 @@
 #include "svg_plot.hpp"
 #include "tools/common/atomic_output_file.hpp"
 #include "tools/common/same_file.hpp"
+#include "tools/common/station_file.hpp"
 #include "tools/common/station_position.hpp"
 #include "tools/common/text_fields.hpp"
 
@@ -99,6 +100,41 @@ std::optional<Reference> geodetic_reference(const std::string& text, std::string
   return std::nullopt;
 }
 
+// The reference from a station list or SINEX file: the station `name` (by default station 2 of
+// the observation header beside the result), propagated to the reference date.
+std::optional<Reference> station_file_reference(const std::string& path, std::string name,
+                                                const ReportContext& context, std::string& error) {
+  const auto table = dovra::tools::load_station_file(path, error);
+  if (!table) return std::nullopt;
+  if (name.empty()) {
+    if (!context.header || dovra::tools::trim(context.header->station2).empty()) {
+      error = "--reference-stations " + path +
+              ": no station name (--station, or the tarsel.out header beside the result file)";
+      return std::nullopt;
+    }
+    name = std::string(dovra::tools::trim(context.header->station2));
+  }
+  const auto* station = dovra::tools::find_station(*table, name);
+  if (station == nullptr) {
+    error = "--reference-stations " + path + ": no station " + quoted_excerpt(name);
+    return std::nullopt;
+  }
+  if (station->has_epoch && !context.date) {
+    error = "--reference-stations " + path +
+            ": needs the reference date to move the station to its day (--date, or the dovra.lst "
+            "beside the result file)";
+    return std::nullopt;
+  }
+  const dovra::Vec3 point =
+      station->has_epoch ? station->position_at(dovra::tools::modified_julian_day(*context.date))
+                         : station->position;
+  if (const auto problem = dovra::tools::station_position_problem(point)) {
+    error = "--reference-stations " + path + ": station " + station->name + ": " + *problem;
+    return std::nullopt;
+  }
+  return Reference{point, cartesian_to_geodetic(point), "station " + station->name + " of " + path};
+}
+
 // Station 2's position of a truth file as the reference, near the Earth's surface.
 std::optional<Reference> truth_reference(const std::string& path, std::string& error) {
   TruthPosition truth;
@@ -174,8 +210,21 @@ int main(int argc, char** argv) {
   auto* truth_option =
       app.add_option("--truth", truth_path, "truth file of dovra-sim: station 2's true position")
           ->type_name("FILE");
-  reference_option->excludes(geodetic_option)->excludes(truth_option);
-  geodetic_option->excludes(truth_option);
+  std::string stations_path;
+  std::string station_name;
+  auto* stations_option =
+      app.add_option("--reference-stations", stations_path,
+                     "station list or SINEX file holding the reference, moved to the reference "
+                     "date by its velocity")
+          ->type_name("FILE");
+  app.add_option("--station", station_name,
+                 "the station of --reference-stations (default: station 2 of the tarsel.out "
+                 "header beside the result file)")
+      ->type_name("NAME")
+      ->needs(stations_option);
+  reference_option->excludes(geodetic_option)->excludes(truth_option)->excludes(stations_option);
+  geodetic_option->excludes(truth_option)->excludes(stations_option);
+  truth_option->excludes(stations_option);
   auto* track_option =
       app.add_option("--reference-track", track_path,
                      "reference trajectory to compare with epoch by epoch: a solution file "
@@ -245,6 +294,7 @@ int main(int argc, char** argv) {
                                    {listing_path, "the listing beside it,"}};
   if (!truth_path.empty()) inputs.push_back({truth_path, "the truth file"});
   if (!track_path.empty()) inputs.push_back({track_path, "the reference track"});
+  if (!stations_path.empty()) inputs.push_back({stations_path, "the station file"});
   std::vector<NamedFile> outputs;
   if (!no_plot) outputs.push_back({svg_path, "--svg"});
   if (!csv_path.empty()) outputs.push_back({csv_path, "--csv"});
@@ -267,6 +317,10 @@ int main(int argc, char** argv) {
   std::string warning;
   context.header = read_observation_header(observation_path, &warning);
   if (!warning.empty()) warn(warning);
+  if (!stations_path.empty()) {
+    reference = station_file_reference(stations_path, station_name, context, error);
+    if (!reference) return fail(1, error);
+  }
   if (!pos_path.empty() && !context.date) {
     return fail(1, "--pos " + pos_path +
                        ": needs the reference date (--date, or the dovra.lst beside the result "

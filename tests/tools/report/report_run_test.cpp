@@ -103,6 +103,39 @@ TEST(ReportRun, SummaryNamesEpochsGapsAndCounts) {
   EXPECT_FALSE(file_exists("dovra-report.svg"));
 }
 
+// The reference from a station file: a station list and the same station in SINEX, moved by its
+// velocity to the reference date, give the same reference; a station the file lacks is refused.
+TEST(ReportRun, TheReferenceFromAStationListOrSinexIsMovedToItsDay) {
+  ScratchDir scratch;
+  write_file("dovra.out", RESULT_FILE);
+  write_file("dovra.lst", LISTING);
+  // 2024-01-01 to 2024-03-10: 69 days at 0.1 m/yr in X.
+  write_file("stations.txt", "STA2 4311977.9133 611563.0268 4644884.0565 2024-01-01 0.1 0 0\n");
+  write_file("stations.snx",
+             "%=SNX 2.02\n+SOLUTION/ESTIMATE\n"
+             " 1 STAX STA2 A 1 24:001:00000 m 2 4311977.9133 0\n"
+             " 2 STAY STA2 A 1 24:001:00000 m 2 611563.0268 0\n"
+             " 3 STAZ STA2 A 1 24:001:00000 m 2 4644884.0565 0\n"
+             " 4 VELX STA2 A 1 24:001:00000 m/y 2 0.1 0\n"
+             " 5 VELY STA2 A 1 24:001:00000 m/y 2 0 0\n"
+             " 6 VELZ STA2 A 1 24:001:00000 m/y 2 0 0\n-SOLUTION/ESTIMATE\n");
+  for (const char* file : {"stations.txt", "stations.snx"}) {
+    SCOPED_TRACE(file);
+    const RunResult run =
+        run_report({"--no-plot", "--reference-stations", file, "--station", "sta2"});
+    ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+    EXPECT_TRUE(contains(run.standard_output, std::string("Reference           station STA2 of ") +
+                                                  file + "\n"));
+    EXPECT_TRUE(contains(run.standard_output, "X 4311977.9322 m, Y 611563.0268 m, Z 4644884.0565 m"))
+        << run.standard_output;
+  }
+  const RunResult unknown =
+      run_report({"--no-plot", "--reference-stations", "stations.txt", "--station", "XYZ1"});
+  EXPECT_EQ(unknown.exit_status, 1);
+  EXPECT_EQ(unknown.standard_error,
+            "dovra-report: --reference-stations stations.txt: no station \"XYZ1\"\n");
+}
+
 TEST(ReportRun, ASingleEpochGivesAFullReport) {
   ScratchDir scratch;
   write_file("dovra.out", "  7200.0   47.035949737    8.072359456  539.8913   7\r\n");
