@@ -90,7 +90,7 @@ def step_params(step):
             options += ["--input", path]
         for name in steps.step_outputs(step, SETTINGS.plot):
             options += ["--output", name]
-        for path in steps.later_files(folder, step):
+        for path in steps.cleared_files(folder, step):
             options += ["--clear", path]
         if step == "report":
             options += ["--stdout", os.path.join(folder, "report.txt")]

@@ -70,6 +70,18 @@ def step_inputs(job, job_dir, step, plot=True):
     return [os.path.join(job_dir, name) for name in step_outputs(STEPS[index - 1], plot)]
 
 
+# Files a step writes besides its outputs, which no later step reads: dovra-merge's record of
+# the merge (merge.json; a prepared job has none). Removed when the step starts again, so that
+# a failed merge leaves no record of an earlier one.
+STEP_RECORDS = {"merge": ("merge.json",)}
+
+
+def cleared_files(job_dir, step):
+    """The files removed before `step` starts: its own records and the later steps' files."""
+    return [os.path.join(job_dir, name) for name in STEP_RECORDS.get(step, ())] + later_files(
+        job_dir, step)
+
+
 def later_files(job_dir, step):
     """The outputs and status files of the steps after `step`: they were made from this step's
     earlier outputs, so they are removed when it starts again."""
