@@ -85,6 +85,9 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
                  "X,Y,Z (m, Earth-fixed) of the base instead of APPROX POSITION XYZ");
   app.add_option("--base-geodetic", base_geodetic,
                  "LAT,LON,H (degrees, metres above the WGS 84 ellipsoid) of the base instead");
+  app.add_option("--base-sinex", options.base_stations_path,
+                 "SINEX or station list file: the base's position under its MARKER NAME, moved by "
+                 "its velocity to the observation day, instead");
   app.add_flag("--base-at-marker", options.base_at_marker,
               "hold the base at its marker position (header or option) as it is: do not add the "
               "header's ANTENNA: DELTA H/E/N (by default the base is held at its antenna "
@@ -149,6 +152,10 @@ CommandLineOutcome parse_merge_options(int argc, const char* const* argv, MergeO
 
   if (!options.orbit_paths.empty() && !options.nav_paths.empty()) {
     message = "--orbit and --nav exclude each other: give precise orbits or broadcast ephemerides";
+    return CommandLineOutcome::USAGE_ERROR;
+  }
+  if (!options.base_stations_path.empty() && (!base_position.empty() || !base_geodetic.empty())) {
+    message = "--base-sinex excludes --base-position and --base-geodetic: give the base once";
     return CommandLineOutcome::USAGE_ERROR;
   }
   if (!parse_station_position("--base-position", base_position, "--base-geodetic", base_geodetic,

@@ -24,6 +24,9 @@ struct MergeOptions {
   // "--base-geodetic LAT,LON,H" with its text (and the same for the rover).
   std::string base_position_source;
   std::string rover_position_source;
+  // --base-sinex: a station list or SINEX file holding the base under its MARKER NAME, moved by
+  // its velocity to the day of the base's first epoch.
+  std::string base_stations_path;
   std::optional<GpsTime> start;
   std::optional<GpsTime> end;
   std::int64_t interval = 0;   // ns; 0: the data's own spacing

@@ -28,6 +28,9 @@
 #include "tools/common/atomic_output_file.hpp"
 #include "tools/common/folder_lock.hpp"
 #include "tools/common/same_file.hpp"
+#include "tools/common/station_file.hpp"
+#include "tools/common/station_position.hpp"
+#include "tools/common/text_fields.hpp"
 
 namespace dovra::merge {
 
@@ -36,6 +39,31 @@ namespace {
 constexpr std::int64_t DEFAULT_TOLERANCE = 100000000;  // ns: 0.1 s
 // dovra solves an epoch from at least three double differences, so four satellites.
 constexpr std::size_t MIN_SOLVABLE_SATELLITES = 4;
+
+// The first word of a file's MARKER NAME: the station's name in a station file.
+std::string marker_word(const ObservationFile& f) {
+  const std::string_view name = tools::trim(f.marker_name);
+  return std::string(name.substr(0, name.find_first_of(" \t")));
+}
+
+// The position of the station of `f` in the station file at `path`, moved to the day of the
+// file's first epoch.
+Vec3 position_from_station_file(const std::string& path, const ObservationFile& f) {
+  std::string why;
+  const auto table = tools::load_station_file(path, why);
+  if (!table) throw InputError(path, 0, why);
+  const std::string name = marker_word(f);
+  const tools::StationCoordinates* station = tools::find_station(*table, name);
+  if (station == nullptr) {
+    throw InputError(path, 0, "no station " + tools::quoted_excerpt(name) +
+                                  " (the MARKER NAME of " + file_name(f.path) + ")");
+  }
+  const Vec3 position = station->position_at(mjd_of(f.epochs.front().time));
+  if (const auto problem = tools::station_position_problem(position)) {
+    throw InputError(path, 0, "station " + station->name + ": " + *problem);
+  }
+  return position;
+}
 
 // Both observation files, and each station's position: the option, else the header's.
 void read_stations(const MergeOptions& options, MergePlan& plan) {
@@ -56,6 +84,10 @@ void read_stations(const MergeOptions& options, MergePlan& plan) {
     if (positions[s]->has_value()) {
       station.marker = **positions[s];
       station.position_source = *position_sources[s];
+    } else if (s == 0 && !options.base_stations_path.empty()) {
+      station.marker = position_from_station_file(options.base_stations_path, f);
+      station.position_source =
+          "station " + marker_word(f) + " of " + file_name(options.base_stations_path);
     } else if (f.has_position) {
       station.marker = f.approx_position;
       station.position_source = "APPROX POSITION XYZ of " + file_name(f.path);

@@ -111,11 +111,29 @@ TEST(MergeRun, StationPositionsMustLieNearTheSurfaceAndMayBeGeodetic) {
   ScratchDir scratch;
   write_file("base.rnx", small_rinex(4, 0.0));
   write_file("rover.rnx", small_rinex(4, 100.0));
+  // The base under its MARKER NAME in a station list and in SINEX (without velocities: it does
+  // not move); another station only in a second list.
+  write_file("stations.txt", "# name x y z\nTEST -3959400.631 3385704.533 3667523.111\n");
+  write_file("stations.snx",
+             "%=SNX 2.02\n+SOLUTION/ESTIMATE\n"
+             " 1 STAX TEST A 1 20:001:00000 m 2 -3959400.631 0\n"
+             " 2 STAY TEST A 1 20:001:00000 m 2 3385704.533 0\n"
+             " 3 STAZ TEST A 1 20:001:00000 m 2 3667523.111 0\n-SOLUTION/ESTIMATE\n");
+  write_file("others.txt", "ELSE -3959400.631 3385704.533 3667523.111\n");
   const struct {
     std::vector<std::string> arguments;
     int status;
-    std::string text;  // the usage error's line, or what tarsel.out's base line begins with
+    std::string text;  // the error's line, or what tarsel.out's base line begins with
   } cases[] = {
+      {{"--base-sinex", "stations.txt"}, 0,
+       "TEST             -3959400.6310  3385704.5330  3667523.1110"},
+      {{"--base-sinex", "stations.snx"}, 0,
+       "TEST             -3959400.6310  3385704.5330  3667523.1110"},
+      {{"--base-sinex", "others.txt"}, 1,
+       "dovra-merge: others.txt: no station \"TEST\" (the MARKER NAME of base.rnx)"},
+      {{"--base-sinex", "stations.txt", "-b", "-3959400.631,3385704.533,3667523.111"}, 2,
+       "dovra-merge: --base-sinex excludes --base-position and --base-geodetic: give the base "
+       "once"},
       {{"-b", "35.3,139.5,45.2"}, 2,
        "dovra-merge: --base-position '35.3,139.5,45.2': expected Earth-fixed X,Y,Z in metres; "
        "this looks like latitude, longitude and height (0.2 km from the geocentre, not near the "
@@ -142,6 +160,8 @@ TEST(MergeRun, StationPositionsMustLieNearTheSurfaceAndMayBeGeodetic) {
     EXPECT_EQ(run.exit_status, c.status) << run.standard_error;
     if (c.status == 2) {
       EXPECT_EQ(run.standard_error, c.text + " (see dovra-merge --help)\n");
+    } else if (c.status == 1) {
+      EXPECT_EQ(run.standard_error, c.text + "\n");
     } else {
       EXPECT_EQ(read_file("out/tarsel.out").substr(10, c.text.size()), c.text);
     }
