@@ -197,5 +197,46 @@ TEST(CarrierSmoothing, RestartsEachArcForItsCauseAtBothStations) {
   }
 }
 
+// Slips without a loss-of-lock flag on a noisy arc: with the detectors the smoothed code stays
+// close to the slip-free one (each restart costs the filter's start-up again); with them
+// switched off (limits beyond any jump) every slip stays in the carrier and the error grows far
+// beyond it.
+TEST(CarrierSmoothing, TheDetectorsKeepUnflaggedSlipsOut) {
+  const auto error_sd = [](double geometry_free_limit, double code_carrier_limit, bool slips) {
+    SmoothingOptions o = options(300.0);
+    o.geometry_free_limit = geometry_free_limit;
+    o.code_carrier_limit = code_carrier_limit;
+    CarrierSmoother smoother(o);
+    std::mt19937_64 random(11);
+    std::normal_distribution<double> noise(0.0, 0.5);
+    double ambiguity_1 = 0.0, ambiguity_2 = 0.0;
+    double squares = 0.0;
+    int count = 0;
+    for (int k = 0; k < 20000; ++k) {
+      if (slips && k % 2000 == 1000) {  // ten slips: a cycle on L1, then 500 cycles on both
+        ambiguity_1 += (k / 2000) % 2 == 0 ? 1.0 : 500.0;
+        ambiguity_2 += (k / 2000) % 2 == 0 ? 0.0 : 500.0;
+      }
+      const double range = 2.0e7 + 500.0 * k;
+      std::array<SmoothingSample, 2> samples = {sample(range, 3.0, noise(random)),
+                                                sample(range, 3.0, noise(random))};
+      samples[1].phase_1 += ambiguity_1;
+      samples[1].phase_2 += ambiguity_2;
+      std::array<double, 2> codes{};
+      smoother.smooth(7, k * INTERVAL, samples, codes);
+      if (k < 600) continue;
+      const double error = codes[1] - (range + 3.0);
+      squares += error * error;
+      ++count;
+    }
+    return std::sqrt(squares / count);
+  };
+  const double slip_free = error_sd(0.05, 10.0, false);
+  const double detected = error_sd(0.05, 10.0, true);
+  const double undetected = error_sd(1e300, 1e300, true);
+  EXPECT_LT(detected, 2.0 * slip_free);
+  EXPECT_GT(undetected, 100.0 * slip_free);
+}
+
 }  // namespace
 }  // namespace dovra::merge
