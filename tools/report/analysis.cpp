@@ -222,6 +222,19 @@ std::string format_summary(const ReportContext& context, const std::vector<Resul
                    analysis.median_double_differences, analysis.most_double_differences));
   line("Mean position", geodetic_text(analysis.mean_geodetic));
   line("", cartesian_text(analysis.mean_position));
+  if (const auto& record = context.merge_record) {
+    // dovra solves the rover's antenna reference point; its marker lies the antenna's offsets
+    // below and beside it, in the local frame there.
+    const auto& delta = record->rover_antenna_delta_hen;
+    const Vec3 marker = LocalFrame(analysis.mean_position)
+                            .to_earth_fixed(Enu{-delta[2], -delta[1], -delta[0]});
+    line("Merge record", record->path + ": the base held at its " + record->base_point);
+    line("", "(" + record->base_source + ")");
+    line("Rover marker", geodetic_text(cartesian_to_geodetic(marker)));
+    line("", cartesian_text(marker));
+    line("", fmt::format("the mean position less {}'s ANTENNA: DELTA H/E/N {:.4f} {:.4f} {:.4f} m",
+                         record->rover_name, delta[0], delta[1], delta[2]));
+  }
   line("Reference", analysis.reference.source);
   if (analysis.reference.source != "the mean position") {
     line("", geodetic_text(analysis.reference.geodetic));

@@ -9,6 +9,7 @@
 
 #include "input_files.hpp"
 #include "local_frame.hpp"
+#include "merge_record.hpp"
 #include "statistics.hpp"
 #include "time_text.hpp"
 
@@ -62,6 +63,7 @@ struct ReportContext {
   std::optional<tools::CalendarDate> date;
   std::string date_source;                  // "dovra.lst", "--date"
   std::optional<ObservationHeader> header;  // of the tarsel.out beside the result file
+  std::optional<MergeRecord> merge_record;  // the merge.json beside the result file
 };
 
 // Epochs of the observation file's processing span before the first and after the last solved

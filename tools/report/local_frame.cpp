@@ -65,4 +65,10 @@ Enu LocalFrame::to_local(const Vec3& point) const {
           up_.x * dx + up_.y * dy + up_.z * dz};
 }
 
+Vec3 LocalFrame::to_earth_fixed(const Enu& offset) const {
+  return {origin_.x + north_.x * offset.north + east_.x * offset.east + up_.x * offset.up,
+          origin_.y + north_.y * offset.north + east_.y * offset.east + up_.y * offset.up,
+          origin_.z + north_.z * offset.north + up_.z * offset.up};
+}
+
 }  // namespace dovra::report

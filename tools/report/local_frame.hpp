@@ -49,6 +49,8 @@ class LocalFrame {
   const Vec3& origin() const { return origin_; }
   // The components of `point - origin` in the frame.
   Enu to_local(const Vec3& point) const;
+  // The Earth-fixed point at `offset` from the origin.
+  Vec3 to_earth_fixed(const Enu& offset) const;
 
  private:
   void set_axes(const Geodetic& at);

@@ -291,7 +291,8 @@ int main(int argc, char** argv) {
   const std::string observation_path = beside(result_path, "tarsel.out");
   std::vector<NamedFile> inputs = {{result_path, "the result file"},
                                    {observation_path, "the observation file beside it,"},
-                                   {listing_path, "the listing beside it,"}};
+                                   {listing_path, "the listing beside it,"},
+                                   {beside(result_path, "merge.json"), "the merge record beside it,"}};
   if (!truth_path.empty()) inputs.push_back({truth_path, "the truth file"});
   if (!track_path.empty()) inputs.push_back({track_path, "the reference track"});
   if (!stations_path.empty()) inputs.push_back({stations_path, "the station file"});
@@ -316,6 +317,9 @@ int main(int argc, char** argv) {
   }
   std::string warning;
   context.header = read_observation_header(observation_path, &warning);
+  if (!warning.empty()) warn(warning);
+  warning.clear();
+  context.merge_record = read_merge_record(beside(result_path, "merge.json"), &warning);
   if (!warning.empty()) warn(warning);
   if (!stations_path.empty()) {
     reference = station_file_reference(stations_path, station_name, context, error);

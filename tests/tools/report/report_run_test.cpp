@@ -136,6 +136,41 @@ TEST(ReportRun, TheReferenceFromAStationListOrSinexIsMovedToItsDay) {
             "dovra-report: --reference-stations stations.txt: no station \"XYZ1\"\n");
 }
 
+// The merge record beside the result: where the base was held, and the rover's marker the
+// antenna height below the mean (the antenna reference point dovra solves); a record that is not
+// one is a warning and goes unused.
+TEST(ReportRun, TheMergeRecordGivesTheBasePointAndTheRoversMarker) {
+  ScratchDir scratch;
+  write_file("dovra.out", RESULT_FILE);
+  write_file("dovra.lst", LISTING);
+  write_file("merge.json",
+             "{\"program\": \"dovra-merge\", \"version\": \"0.1.0\", \"stations\": ["
+             "{\"role\": \"base\", \"name\": \"STA1\", \"antenna_delta_hen\": [0.1, 0, 0]},"
+             "{\"role\": \"rover\", \"name\": \"STA2\", \"antenna_delta_hen\": [1.5, 0, 0]}],"
+             "\"base_position\": {\"point\": \"antenna reference point\", \"source\": "
+             "\"--base-position + ANTENNA: DELTA H/E/N of base.rnx\"}}\n");
+  const RunResult run = run_report({"--no-plot"});
+  ASSERT_EQ(run.exit_status, 0) << run.standard_error;
+  const std::string& text = run.standard_output;
+  const auto height_of = [&](const std::string& label) {
+    const std::size_t at = text.find(label);
+    const std::size_t h = text.find("height ", at);
+    return std::stod(text.substr(h + 7, text.find(' ', h + 7) - h - 7));
+  };
+  EXPECT_TRUE(contains(text, "Merge record        merge.json: the base held at its antenna "
+                             "reference point\n"
+                             "                    (--base-position + ANTENNA: DELTA H/E/N of "
+                             "base.rnx)\n"));
+  EXPECT_NEAR(height_of("Rover marker"), height_of("Mean position") - 1.5, 1e-4);
+  EXPECT_TRUE(contains(text, "the mean position less STA2's ANTENNA: DELTA H/E/N 1.5000 0.0000 "
+                             "0.0000 m\n"));
+  write_file("merge.json", "{\"program\": \"other\"}\n");
+  const RunResult other = run_report({"--no-plot"});
+  EXPECT_EQ(other.exit_status, 0);
+  EXPECT_FALSE(contains(other.standard_output, "Merge record"));
+  EXPECT_TRUE(contains(other.standard_error, "merge.json: not a record of dovra-merge; not used"));
+}
+
 TEST(ReportRun, ASingleEpochGivesAFullReport) {
   ScratchDir scratch;
   write_file("dovra.out", "  7200.0   47.035949737    8.072359456  539.8913   7\r\n");
