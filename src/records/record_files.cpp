@@ -218,14 +218,7 @@ void OutputFile::write_record(std::string_view characters) {
     auto record = std::make_unique<char[]>(size);
     std::memcpy(record.get(), characters.data(), characters.size());
     std::memcpy(record.get() + characters.size(), "\r\n", 2);
-    bool ok = false;
-    if (regular_) {
-      HoldTerminationSignals held;
-      ok = !failed_ && write_bytes(record.get(), size);
-    } else {
-      ok = !failed_ && write_bytes_open_to_signals(record.get(), size);
-    }
-    if (!ok) write_out_or_fail();
+    if (failed_ || !write_whole(record.get(), size)) write_out_or_fail();
     return;
   }
   char* at = buffer_.get() + used_;
@@ -243,17 +236,9 @@ void OutputFile::write_record(std::string_view characters) {
 void OutputFile::flush() { write_out_or_fail(); }
 
 void OutputFile::write_out_or_fail() {
-  // A regular file takes each write whole (or refuses it): with the termination signals held
-  // over it, their handler never meets a write half done. A pipe's write can wait for its
-  // reader as long as the reader likes, so it keeps them open (write_bytes_open_to_signals).
-  bool ok = false;
-  if (regular_) {
-    HoldTerminationSignals held;
-    ok = write_out();
-  } else {
-    ok = write_out();
-  }
-  if (!ok) {
+  // write_whole holds the termination signals over a regular file's write and keeps them open
+  // over a pipe's, which can wait for its reader as long as the reader likes.
+  if (!write_out()) {
     failure_reported_ = true;
     fatal_record_error(FileOperation::WRITE, name_, RecordErrorCode::WRITE_FAILED,
                        failure_reason());
@@ -299,27 +284,30 @@ bool OutputFile::write_bytes_open_to_signals(const char* data, std::size_t size)
   return ok;
 }
 
-bool OutputFile::write_out() noexcept {
+bool OutputFile::write_whole(const char* data, std::size_t size) noexcept {
+  if (!regular_) return write_bytes_open_to_signals(data, size);
+  HoldTerminationSignals held;
+  return write_bytes(data, size);
+}
+
+bool OutputFile::write_buffer(bool may_wait) noexcept {
   if (failed_) return false;
   if (fd_ < 0 || used_ == 0) return true;
-  bool ok = regular_ ? write_bytes(buffer_.get(), used_)
-                     : write_bytes_open_to_signals(buffer_.get(), used_);
+  bool ok = may_wait ? write_whole(buffer_.get(), used_) : write_bytes(buffer_.get(), used_);
   used_ = 0;
   return ok;
 }
 
+bool OutputFile::write_out() noexcept { return write_buffer(true); }
+
 bool OutputFile::write_out_without_waiting() noexcept {
   if (writing_) return true;  // the interrupted write: neither finished nor repeated
-  if (!regular_ && fd_ >= 0) {
+  if (regular_) return write_buffer(true);  // a regular file's write never waits
+  if (fd_ >= 0) {
     int flags = ::fcntl(fd_, F_GETFL);
     if (flags >= 0) ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
-    if (failed_) return false;
-    if (used_ == 0) return true;
-    bool ok = write_bytes(buffer_.get(), used_);
-    used_ = 0;
-    return ok;
   }
-  return write_out();
+  return write_buffer(false);
 }
 
 std::string_view OutputFile::failure_reason() const noexcept {

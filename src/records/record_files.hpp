@@ -109,6 +109,11 @@ class OutputFile final : public WriteOutFile {
  private:
   bool write_bytes(const char* data, std::size_t size) noexcept;
   bool write_bytes_open_to_signals(const char* data, std::size_t size) noexcept;
+  // A whole write as the file needs it: a regular file's with the termination signals held (it
+  // never waits, and their handler never meets it half done), a pipe's with them open.
+  bool write_whole(const char* data, std::size_t size) noexcept;
+  // Writes the buffer out; `may_wait` false for the signals' handler (plain write(2) only).
+  bool write_buffer(bool may_wait) noexcept;
   void write_out_or_fail();
 
   std::string name_;
